@@ -1,0 +1,319 @@
+#include "cikti/pdf_kutular.h"
+
+#include <QPainterPath>
+#include <QPen>
+
+#include <algorithm>
+#include <numeric>
+
+namespace pdf {
+
+namespace {
+
+class Bosluk final : public Oge {
+public:
+    explicit Bosluk(QSizeF boyut) : boyut_(boyut) {}
+    QSizeF olc(double genislik) const override {
+        return {std::min(boyut_.width(), std::max(genislik, 0.0)), boyut_.height()};
+    }
+    void ciz(QPainter&, const QRectF&) const override {}
+
+private:
+    QSizeF boyut_;
+};
+
+class Resim final : public Oge {
+public:
+    Resim(QImage goruntu, QSizeF boyut) : goruntu_(std::move(goruntu)), boyut_(boyut) {}
+    QSizeF olc(double) const override { return boyut_; }
+    void ciz(QPainter& p, const QRectF& alan) const override {
+        if (goruntu_.isNull() || goruntu_.width() <= 0 || goruntu_.height() <= 0)
+            return;
+        const QRectF kutu(alan.topLeft(), boyut_);
+        QSizeF hedef = QSizeF(goruntu_.size()).scaled(boyut_, Qt::KeepAspectRatio);
+        QRectF yer(QPointF(0, 0), hedef);
+        yer.moveCenter(kutu.center());
+        p.save();
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(yer, goruntu_);
+        p.restore();
+    }
+
+private:
+    QImage goruntu_;
+    QSizeF boyut_;
+};
+
+double toplamEsneklik(const std::vector<Cocuk>& cocuklar) {
+    return std::accumulate(cocuklar.begin(), cocuklar.end(), 0.0,
+                           [](double t, const Cocuk& c) { return t + std::max(c.esneklik, 0.0); });
+}
+
+}  // namespace
+
+OgeP bosluk(double genislik, double yukseklik) {
+    return std::make_shared<Bosluk>(QSizeF(std::max(genislik, 0.0), std::max(yukseklik, 0.0)));
+}
+
+// ---- Kutu ----
+
+Kutu::Kutu(KutuStili stil, OgeP icerik) : stil_(std::move(stil)), icerik_(std::move(icerik)) {}
+
+QSizeF Kutu::olc(double genislik) const {
+    const double yatayIc = stil_.ic.left() + stil_.ic.right();
+    const double dikeyIc = stil_.ic.top() + stil_.ic.bottom();
+    const double dis = stil_.genislik.value_or(genislik);
+    const QSizeF icerik = icerik_ ? icerik_->olc(std::max(dis - yatayIc, 0.0)) : QSizeF(0, 0);
+    double g = icerik.width() + yatayIc;
+    if (stil_.genislik)
+        g = *stil_.genislik;
+    else if (stil_.tamGenislik)
+        g = genislik;
+    else
+        g = std::min(g, std::max(genislik, 0.0));
+    const double y = stil_.yukseklik ? *stil_.yukseklik
+                                     : std::max(stil_.enAzYukseklik, icerik.height() + dikeyIc);
+    return {g, y};
+}
+
+void Kutu::ciz(QPainter& p, const QRectF& alan) const {
+    const QRectF kutu(alan.topLeft(), QSizeF(stil_.genislik.value_or(alan.width()),
+                                             stil_.yukseklik.value_or(alan.height())));
+    p.save();
+    if (stil_.dolgu) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(*stil_.dolgu);
+        if (stil_.yaricap > 0)
+            p.drawRoundedRect(kutu, stil_.yaricap, stil_.yaricap);
+        else
+            p.drawRect(kutu);
+    }
+    if (icerik_) {
+        p.save();
+        if (stil_.kirp)
+            p.setClipRect(kutu, Qt::IntersectClip);
+        const QRectF ic = kutu.marginsRemoved(stil_.ic);
+        QRectF yer = ic;
+        const Qt::Alignment yatay = stil_.hiza & Qt::AlignHorizontal_Mask;
+        const Qt::Alignment dikey = stil_.hiza & Qt::AlignVertical_Mask;
+        if (yatay || dikey) {
+            const QSizeF boyut = icerik_->olc(ic.width());
+            if (yatay) {
+                yer.setWidth(boyut.width());
+                if (yatay & Qt::AlignHCenter)
+                    yer.moveLeft(ic.left() + (ic.width() - boyut.width()) / 2);
+                else if (yatay & Qt::AlignRight)
+                    yer.moveRight(ic.right());
+            }
+            if (dikey) {
+                yer.setHeight(boyut.height());
+                if (dikey & Qt::AlignVCenter)
+                    yer.moveTop(ic.top() + (ic.height() - boyut.height()) / 2);
+                else if (dikey & Qt::AlignBottom)
+                    yer.moveBottom(ic.bottom());
+            }
+        }
+        icerik_->ciz(p, yer);
+        p.restore();
+    }
+    if (stil_.kenar && stil_.kenarKalinligi > 0) {
+        const double yarim = stil_.kenarKalinligi / 2;
+        const QRectF cizgi = kutu.adjusted(yarim, yarim, -yarim, -yarim);
+        p.setPen(QPen(*stil_.kenar, stil_.kenarKalinligi));
+        p.setBrush(Qt::NoBrush);
+        const double r = std::max(stil_.yaricap - yarim, 0.0);
+        if (r > 0)
+            p.drawRoundedRect(cizgi, r, r);
+        else
+            p.drawRect(cizgi);
+    }
+    p.restore();
+}
+
+OgeP kutu(KutuStili stil, OgeP icerik) { return std::make_shared<Kutu>(std::move(stil), std::move(icerik)); }
+
+OgeP cizgi(const QColor& renk, double kalinlik, std::optional<double> uzunluk) {
+    KutuStili stil;
+    stil.genislik = uzunluk;
+    stil.tamGenislik = !uzunluk;
+    stil.yukseklik = kalinlik;
+    stil.dolgu = renk;
+    return kutu(stil);
+}
+
+OgeP resim(const QImage& goruntu, double genislik, double yukseklik) {
+    return std::make_shared<Resim>(goruntu, QSizeF(genislik, yukseklik));
+}
+
+// ---- Satir ----
+
+Satir::Satir(std::vector<Cocuk> cocuklar, Capraz capraz) : cocuklar_(std::move(cocuklar)), capraz_(capraz) {}
+
+std::vector<double> Satir::genislikler(double genislik) const {
+    std::vector<double> g(cocuklar_.size(), 0.0);
+    double kullanilan = 0;
+    for (size_t i = 0; i < cocuklar_.size(); ++i) {
+        if (cocuklar_[i].esneklik > 0 || !cocuklar_[i].oge)
+            continue;
+        g[i] = cocuklar_[i].oge->olc(std::max(genislik - kullanilan, 0.0)).width();
+        kullanilan += g[i];
+    }
+    const double esneklik = toplamEsneklik(cocuklar_);
+    const double kalan = std::max(genislik - kullanilan, 0.0);
+    for (size_t i = 0; i < cocuklar_.size(); ++i)
+        if (cocuklar_[i].esneklik > 0)
+            g[i] = kalan * cocuklar_[i].esneklik / esneklik;
+    return g;
+}
+
+QSizeF Satir::olc(double genislik) const {
+    const std::vector<double> g = genislikler(genislik);
+    double y = 0;
+    for (size_t i = 0; i < cocuklar_.size(); ++i)
+        if (cocuklar_[i].oge)
+            y = std::max(y, cocuklar_[i].oge->olc(g[i]).height());
+    const double toplam = toplamEsneklik(cocuklar_) > 0 ? genislik : std::accumulate(g.begin(), g.end(), 0.0);
+    return {std::min(toplam, std::max(genislik, 0.0)), y};
+}
+
+void Satir::ciz(QPainter& p, const QRectF& alan) const {
+    const std::vector<double> g = genislikler(alan.width());
+    double x = alan.left();
+    for (size_t i = 0; i < cocuklar_.size(); ++i) {
+        if (!cocuklar_[i].oge)
+            continue;
+        QRectF yer(x, alan.top(), g[i], alan.height());
+        if (capraz_ != Capraz::Yay) {
+            const double y = cocuklar_[i].oge->olc(g[i]).height();
+            yer.setHeight(y);
+            if (capraz_ == Capraz::Orta)
+                yer.moveTop(alan.top() + (alan.height() - y) / 2);
+            else if (capraz_ == Capraz::Son)
+                yer.moveBottom(alan.bottom());
+        }
+        cocuklar_[i].oge->ciz(p, yer);
+        x += g[i];
+    }
+}
+
+OgeP satir(std::vector<Cocuk> cocuklar, Capraz capraz) {
+    return std::make_shared<Satir>(std::move(cocuklar), capraz);
+}
+
+// ---- Sutun ----
+
+Sutun::Sutun(std::vector<Cocuk> cocuklar, Capraz capraz) : cocuklar_(std::move(cocuklar)), capraz_(capraz) {}
+
+QSizeF Sutun::olc(double genislik) const {
+    double g = 0;
+    double y = 0;
+    for (const Cocuk& c : cocuklar_) {
+        if (!c.oge)
+            continue;
+        const QSizeF b = c.oge->olc(genislik);
+        g = std::max(g, b.width());
+        y += b.height();
+    }
+    return {g, y};
+}
+
+void Sutun::ciz(QPainter& p, const QRectF& alan) const {
+    std::vector<QSizeF> boyutlar(cocuklar_.size());
+    double sabit = 0;
+    for (size_t i = 0; i < cocuklar_.size(); ++i) {
+        if (!cocuklar_[i].oge)
+            continue;
+        boyutlar[i] = cocuklar_[i].oge->olc(alan.width());
+        if (cocuklar_[i].esneklik <= 0)
+            sabit += boyutlar[i].height();
+    }
+    const double esneklik = toplamEsneklik(cocuklar_);
+    const double kalan = std::max(alan.height() - sabit, 0.0);
+    double y = alan.top();
+    for (size_t i = 0; i < cocuklar_.size(); ++i) {
+        if (!cocuklar_[i].oge)
+            continue;
+        const double h = cocuklar_[i].esneklik > 0 ? kalan * cocuklar_[i].esneklik / esneklik
+                                                   : boyutlar[i].height();
+        QRectF yer(alan.left(), y, alan.width(), h);
+        if (capraz_ != Capraz::Yay) {
+            const double w = std::min(boyutlar[i].width(), alan.width());
+            yer.setWidth(w);
+            if (capraz_ == Capraz::Orta)
+                yer.moveLeft(alan.left() + (alan.width() - w) / 2);
+            else if (capraz_ == Capraz::Son)
+                yer.moveRight(alan.right());
+        }
+        cocuklar_[i].oge->ciz(p, yer);
+        y += h;
+    }
+}
+
+OgeP sutun(std::vector<Cocuk> cocuklar, Capraz capraz) {
+    return std::make_shared<Sutun>(std::move(cocuklar), capraz);
+}
+
+// ---- Sarmal ----
+
+Sarmal::Sarmal(std::vector<OgeP> ogeler, double aralik, double satirAraligi, Capraz capraz)
+    : ogeler_(std::move(ogeler)), aralik_(aralik), satirAraligi_(satirAraligi), capraz_(capraz) {}
+
+std::vector<Sarmal::Yer> Sarmal::yerlestir(double genislik, double* yukseklik, double* enGenis) const {
+    std::vector<Yer> yerler;
+    size_t satirBasi = 0;
+    double x = 0;
+    double y = 0;
+    double satirYuksekligi = 0;
+    double genis = 0;
+    auto satiriBitir = [&] {
+        for (size_t i = satirBasi; i < yerler.size(); ++i) {
+            QRectF& k = yerler[i].kutu;
+            if (capraz_ == Capraz::Orta)
+                k.moveTop(y + (satirYuksekligi - k.height()) / 2);
+            else if (capraz_ == Capraz::Son)
+                k.moveBottom(y + satirYuksekligi);
+            else if (capraz_ == Capraz::Yay)
+                k.setHeight(satirYuksekligi);
+        }
+        genis = std::max(genis, x > 0 ? x - aralik_ : 0.0);
+    };
+    for (const OgeP& oge : ogeler_) {
+        if (!oge)
+            continue;
+        const QSizeF b = oge->olc(genislik);
+        if (x > 0 && x + b.width() > genislik + 1e-6) {
+            satiriBitir();
+            y += satirYuksekligi + satirAraligi_;
+            x = 0;
+            satirYuksekligi = 0;
+            satirBasi = yerler.size();
+        }
+        yerler.push_back({QRectF(x, y, b.width(), b.height()), oge.get()});
+        x += b.width() + aralik_;
+        satirYuksekligi = std::max(satirYuksekligi, b.height());
+    }
+    satiriBitir();
+    *yukseklik = yerler.empty() ? 0 : y + satirYuksekligi;
+    *enGenis = genis;
+    return yerler;
+}
+
+QSizeF Sarmal::olc(double genislik) const {
+    double y = 0;
+    double g = 0;
+    yerlestir(genislik, &y, &g);
+    return {g, y};
+}
+
+void Sarmal::ciz(QPainter& p, const QRectF& alan) const {
+    double y = 0;
+    double g = 0;
+    for (const Yer& yer : yerlestir(alan.width(), &y, &g))
+        yer.oge->ciz(p, yer.kutu.translated(alan.topLeft()));
+}
+
+OgeP sarmal(std::vector<OgeP> ogeler, double aralik, double satirAraligi, Capraz capraz) {
+    return std::make_shared<Sarmal>(std::move(ogeler), aralik, satirAraligi, capraz);
+}
+
+}  // namespace pdf
