@@ -112,13 +112,14 @@ TEST(TarihSaat, BolgeliMetinYerelSaateCevrilir) {
 TEST(Simdi, YerelSaatiVerir) {
     setenv("TZ", "<+03>-3", 1);
     tzset();
-    const std::time_t t = std::time(nullptr);
-    std::tm yerel{};
-    localtime_r(&t, &yerel);
-    const Tarih bugun{yerel.tm_year + 1900, yerel.tm_mon + 1, yerel.tm_mday};
+    const std::time_t once = std::time(nullptr);
     const auto s = simdi();
-    // The test may run across midnight; either day is right then.
-    EXPECT_TRUE(tarihKismi(s) == bugun || tarihKismi(s) == tarihKismi(TarihSaat{s.mikro - 60'000'000}));
+    const std::time_t sonra = std::time(nullptr);
+    std::tm yerel{}, yerelSonra{};
+    localtime_r(&once, &yerel);
+    localtime_r(&sonra, &yerelSonra);
+    if (yerel.tm_mday != yerelSonra.tm_mday) GTEST_SKIP() << "ran across midnight";
+    EXPECT_EQ(tarihKismi(s), (Tarih{yerel.tm_year + 1900, yerel.tm_mon + 1, yerel.tm_mday}));
     EXPECT_NEAR(static_cast<double>(gunIciMikro(s)) / 1e6,
                 yerel.tm_hour * 3600 + yerel.tm_min * 60 + yerel.tm_sec, 5.0);
 }
