@@ -92,14 +92,7 @@ void Isletme::vardiyaSil(std::string_view id) {
     atamalariSil(*this, [&](const Atama& a) { return a.v == id; });
 }
 
-Isletme Isletme::kopya() const { return *this; }
-
-Isletme Isletme::yeniKimlikle(std::string_view yeniAd) const {
-    Isletme k = *this;
-    k.id = kimlikUret();
-    k.ad = std::string(yeniAd);
-    return k;
-}
+// kopya and yeniKimlikle go through the file format: motor/dosya.cpp.
 
 void Isletme::yukle(Isletme&& diger) {
     std::string kendi = std::move(id);
