@@ -10,9 +10,10 @@ namespace {
 
 constexpr int haftaDakikasi = 2700;  // 45 hours
 
-bool vardiyasiVar(const Cizelge& c, std::string_view kisiId) {
-    return std::any_of(c.atamalar.begin(), c.atamalar.end(),
-                       [&](const Atama& a) { return a.p == kisiId && !a.v.empty(); });
+PuantajSatiri bosSatir(const Personel& p) {
+    PuantajSatiri s;
+    s.personel = p;
+    return s;
 }
 
 }  // namespace
@@ -40,7 +41,7 @@ std::vector<PuantajSatiri> puantaj(const Isletme& is, std::string_view ay) {
     std::vector<PuantajSatiri> satirlar;
     satirlar.reserve(kisiler.size());
     if (gunler.empty()) {
-        for (const Personel* p : kisiler) satirlar.push_back(PuantajSatiri{*p});
+        for (const Personel* p : kisiler) satirlar.push_back(bosSatir(*p));
         return satirlar;
     }
 
@@ -76,7 +77,7 @@ std::vector<PuantajSatiri> puantaj(const Isletme& is, std::string_view ay) {
         if (haftaGunu(t) == 6) haftalar.push_back(haftaNo(t));
 
     for (const Personel* p : kisiler) {
-        PuantajSatiri s{*p};
+        PuantajSatiri s = bosSatir(*p);
         const auto& gunluk = liste[kisiSirasi.at(p->id)];
         for (const auto& t : gunler) {
             const int no = gunNo(t);
