@@ -12,6 +12,8 @@ namespace pdf {
 namespace {
 
 constexpr double kPay = 1e-6;
+// Overflow is cut a little outside the area, so that lines on its edge keep their full width.
+constexpr double kKesmePayi = 1;
 
 QPageLayout sayfaDuzeni(const SayfaBicimi& b) {
     const QPageSize boyut(b.boyut == KagitBoyu::A3 ? QPageSize::A3 : QPageSize::A4);
@@ -133,14 +135,15 @@ void Belge::ekle(const SayfaAkisi& akis) {
             y += h;
             continue;
         }
-        if (const auto bolum = oge->bol(genislik, kalan); bolum && bolum->sigan) {
+        const bool bos = sayfa->parcalar.empty();
+        if (const auto bolum = oge->bol(genislik, kalan, bos); bolum && bolum->sigan) {
             sayfa->parcalar.push_back({bolum->sigan, y, bolum->sigan->olc(genislik).height()});
             if (bolum->kalan)
                 kuyruk.push_front(bolum->kalan);
             y = sayfa->govdeYuksekligi;
             continue;
         }
-        if (sayfa->parcalar.empty()) {
+        if (bos) {
             // Taller than a whole page and not splittable: it gets the page and is cut.
             sayfa->parcalar.push_back({oge, y, h});
             y = sayfa->govdeYuksekligi;
@@ -162,7 +165,7 @@ void Belge::ciz(QPainter& p, const Sayfa& sayfa, const SayfaBilgisi& bilgi) cons
     if (sayfa.tek) {
         if (const OgeP icerik = sayfa.tek(bilgi)) {
             p.save();
-            p.setClipRect(alan);
+            p.setClipRect(alan.adjusted(-kKesmePayi, -kKesmePayi, kKesmePayi, kKesmePayi));
             icerik->ciz(p, alan);
             p.restore();
         }
@@ -173,7 +176,7 @@ void Belge::ciz(QPainter& p, const Sayfa& sayfa, const SayfaBilgisi& bilgi) cons
             ust->ciz(p, QRectF(alan.left(), alan.top(), alan.width(), ust->olc(alan.width()).height()));
     const QRectF govde(alan.left(), alan.top() + sayfa.govdeUstu, alan.width(), sayfa.govdeYuksekligi);
     p.save();
-    p.setClipRect(govde);
+    p.setClipRect(govde.adjusted(-kKesmePayi, -kKesmePayi, kKesmePayi, kKesmePayi));
     for (const Yerlesim& parca : sayfa.parcalar)
         parca.oge->ciz(p, QRectF(govde.left(), govde.top() + parca.y, govde.width(), parca.yukseklik));
     p.restore();

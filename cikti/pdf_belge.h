@@ -28,23 +28,23 @@ struct SayfaBicimi {
 using SayfaUretici = std::function<OgeP(const SayfaBilgisi&)>;
 
 struct TekSayfa {
-    SayfaBicimi bicim;
+    SayfaBicimi bicim = {};
     double kenar = 26;     // the same margin on all four sides
-    SayfaUretici icerik;   // gets the whole area inside the margin, flexible space included
+    SayfaUretici icerik = {};  // gets the whole area inside the margin, flexible space included
 };
 
 struct SayfaAkisi {
-    SayfaBicimi bicim;
+    SayfaBicimi bicim = {};
     double kenar = 26;
-    SayfaUretici ust;           // header on every page (may be empty)
-    SayfaUretici alt;           // footer on every page, at the bottom (may be empty)
-    std::vector<OgeP> icerik;   // top to bottom; what does not fit goes on to the next page
+    SayfaUretici ust = {};      // header on every page (may be empty)
+    SayfaUretici alt = {};      // footer on every page, at the bottom (may be empty)
+    std::vector<OgeP> icerik = {};  // top to bottom; what does not fit goes on to the next page
 };
 
 struct BelgeBilgisi {
-    QString baslik;
-    QString yazar;
-    QString olusturan;
+    QString baslik = {};
+    QString yazar = {};
+    QString olusturan = {};
 };
 
 class Belge {

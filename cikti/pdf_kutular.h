@@ -19,13 +19,13 @@ inline OgeP dikeyBosluk(double yukseklik) { return bosluk(0, yukseklik); }
 inline OgeP yatayBosluk(double genislik) { return bosluk(genislik, 0); }
 
 struct KutuStili {
-    std::optional<double> genislik;   // fixed width; else the width of the content plus inner space
-    std::optional<double> yukseklik;  // fixed height; else the height of the content plus inner space
+    std::optional<double> genislik = std::nullopt;   // fixed width; else the width of the content plus inner space
+    std::optional<double> yukseklik = std::nullopt;  // fixed height; else the height of the content plus inner space
     double enAzYukseklik = 0;
     bool tamGenislik = false;      // take all the width offered
-    QMarginsF ic;                  // inner space (left, top, right, bottom)
-    std::optional<QColor> dolgu;   // fill
-    std::optional<QColor> kenar;   // outline colour, drawn inside the box
+    QMarginsF ic = {};             // inner space (left, top, right, bottom)
+    std::optional<QColor> dolgu = std::nullopt;  // fill
+    std::optional<QColor> kenar = std::nullopt;  // outline colour, drawn inside the box
     double kenarKalinligi = 0.5;
     double yaricap = 0;            // corner radius
     Qt::Alignment hiza = {};       // content placement; none: the content fills the inner area

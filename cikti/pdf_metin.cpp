@@ -80,6 +80,9 @@ QFont yaziFontu(const YaziStili& stil) {
     f.setWeight(stil.yazitipi.agirlik);
     f.setPointSizeF(stil.boyut);
     f.setHintingPreference(QFont::PreferNoHinting);
+    // Contextual alternates (Inter shapes "-" and "(" next to digits) have no Unicode mapping in
+    // the PDF, so text extraction and search would lose them; Latin text needs no shaping.
+    f.setStyleStrategy(QFont::PreferNoShaping);
     return QFont(f, olcuAygiti());
 }
 

@@ -17,12 +17,12 @@ namespace pdf {
 
 // A font family with its weight, as registered by PdfKaynaklari.
 struct Yazitipi {
-    QString aile;
+    QString aile = {};
     QFont::Weight agirlik = QFont::Normal;
 };
 
 struct YaziStili {
-    Yazitipi yazitipi;
+    Yazitipi yazitipi = {};
     double boyut = 10;  // points
     QColor renk = QColor(0, 0, 0);
 };
@@ -31,8 +31,8 @@ struct YaziStili {
 QFont yaziFontu(const YaziStili& stil);
 
 struct MetinParcasi {
-    QString metin;
-    YaziStili stil;
+    QString metin = {};
+    YaziStili stil = {};
 };
 
 enum class Hiza { Bas, Orta, Son };

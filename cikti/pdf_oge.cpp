@@ -48,6 +48,6 @@ QPaintDevice* olcuAygiti() {
     return &aygit;
 }
 
-std::optional<Bolum> Oge::bol(double, double) const { return std::nullopt; }
+std::optional<Bolum> Oge::bol(double, double, bool) const { return std::nullopt; }
 
 }  // namespace pdf

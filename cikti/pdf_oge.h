@@ -43,9 +43,10 @@ public:
     // Draws into `alan` with a painter whose user space is in points; the rectangle may be
     // larger than the natural size (stretched).
     virtual void ciz(QPainter& p, const QRectF& alan) const = 0;
-    // In a page flow: splits so that the first part is at most `yukseklik` high.
-    // Elements that cannot be split return nothing and move to the next page whole.
-    virtual std::optional<Bolum> bol(double genislik, double yukseklik) const;
+    // In a page flow: splits so that the first part is at most `yukseklik` high; with `zorla`
+    // (an empty page) the first piece is given even when it is higher. Elements that cannot be
+    // split return nothing and move to the next page whole.
+    virtual std::optional<Bolum> bol(double genislik, double yukseklik, bool zorla) const;
 };
 
 }  // namespace pdf

@@ -84,7 +84,7 @@ std::shared_ptr<Tablo> Tablo::parca(size_t bas, size_t son) const {
                                    cizgi_);
 }
 
-std::optional<Bolum> Tablo::bol(double genislik, double yukseklikSiniri) const {
+std::optional<Bolum> Tablo::bol(double genislik, double yukseklikSiniri, bool zorla) const {
     const std::vector<double> g = sutunGenislikleri(genislik);
     double y = baslik_ ? yukseklik(*baslik_, g) : 0;
     size_t sigan = 0;
@@ -95,6 +95,8 @@ std::optional<Bolum> Tablo::bol(double genislik, double yukseklikSiniri) const {
         y += h;
         ++sigan;
     }
+    if (sigan == 0 && zorla && !satirlar_.empty())
+        sigan = 1;
     if (sigan == 0)
         return Bolum{nullptr, parca(0, satirlar_.size())};
     if (sigan == satirlar_.size())

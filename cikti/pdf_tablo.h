@@ -19,7 +19,7 @@ inline TabloSutunu sabitSutun(double genislik) { return {genislik, 0}; }
 inline TabloSutunu oranliSutun(double oran = 1) { return {0, oran}; }
 
 struct TabloCizgisi {
-    QColor renk;
+    QColor renk = {};
     double kalinlik = 0.5;
 };
 
@@ -33,7 +33,7 @@ public:
     QSizeF olc(double genislik) const override;
     void ciz(QPainter& p, const QRectF& alan) const override;
     // Splits between rows; each part keeps the header row.
-    std::optional<Bolum> bol(double genislik, double yukseklik) const override;
+    std::optional<Bolum> bol(double genislik, double yukseklik, bool zorla) const override;
 
     std::vector<double> sutunGenislikleri(double genislik) const;
 
