@@ -66,8 +66,9 @@ std::map<Kutu, std::vector<std::string>> takasSorunlari(const Isletme& isletme,
     Cizelge& c = deneme.cizelgeler[std::string(ay)];
     c.atamalar = takasla(it->second.atamalar, a, b);
 
-    for (const Kutu* k : {&a, &b}) {
-        if (k == &b && b == a) break;
+    const std::vector<const Kutu*> kutular =
+        a == b ? std::vector<const Kutu*>{&a} : std::vector<const Kutu*>{&a, &b};
+    for (const Kutu* k : kutular) {
         std::vector<std::string> metinler;
         for (const auto& x : c.atamalar) {
             if (!icinde(x, *k) || x.v.empty()) continue;
