@@ -91,10 +91,10 @@ struct Metin::Duzen {
     QTextLayout layout;
     QSizeF boyut;  // natural size in points
 
-    Duzen(const Bicimli& b, const QFont& temel, Qt::Alignment hiza, double g)
+    Duzen(const Bicimli& b, const QFont& temel, Qt::Alignment hiza, double g, bool sar)
         : genislik(g), layout(b.metin, temel, olcuAygiti()) {
         QTextOption secenek(hiza);
-        secenek.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        secenek.setWrapMode(sar ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
         layout.setTextOption(secenek);
         layout.setFormats(b.bicimler);
         layout.setCacheEnabled(true);
@@ -109,7 +109,7 @@ struct Metin::Duzen {
             enGenis = std::max(enGenis, satir.naturalTextWidth());
         }
         layout.endLayout();
-        boyut = QSizeF(std::min(enGenis / kOlcek, std::max(g, 0.0)), y / kOlcek);
+        boyut = QSizeF(sar ? std::min(enGenis / kOlcek, std::max(g, 0.0)) : enGenis / kOlcek, y / kOlcek);
     }
 };
 
@@ -127,7 +127,8 @@ std::shared_ptr<const Metin::Duzen> Metin::duzen(double genislik) const {
     const QFont temel = tam.bicimler.isEmpty() ? QFont(QFont(), olcuAygiti())
                                                : tam.bicimler.front().format.font();
     const Qt::Alignment hiza = qtHizasi(secenek_.hiza);
-    auto d = std::make_shared<Duzen>(tam, temel, hiza, genislik);
+    const bool sar = secenek_.sar;
+    auto d = std::make_shared<Duzen>(tam, temel, hiza, genislik, sar);
 
     const int sinir = secenek_.enFazlaSatir;
     if (sinir > 0 && d->layout.lineCount() > sinir) {
@@ -137,13 +138,13 @@ std::shared_ptr<const Metin::Duzen> Metin::duzen(double genislik) const {
         int ust = static_cast<int>(tam.metin.size()) - bas;
         while (alt < ust) {
             const int orta = (alt + ust + 1) / 2;
-            Duzen deneme(kisalt(tam, bas + orta), temel, hiza, genislik);
+            Duzen deneme(kisalt(tam, bas + orta), temel, hiza, genislik, sar);
             if (deneme.layout.lineCount() <= sinir)
                 alt = orta;
             else
                 ust = orta - 1;
         }
-        d = std::make_shared<Duzen>(kisalt(tam, bas + alt), temel, hiza, genislik);
+        d = std::make_shared<Duzen>(kisalt(tam, bas + alt), temel, hiza, genislik, sar);
     }
 
     if (static_cast<int>(onbellek_.size()) >= kOnbellekBoyu)

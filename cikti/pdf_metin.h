@@ -40,6 +40,7 @@ enum class Hiza { Bas, Orta, Son };
 struct MetinSecenegi {
     Hiza hiza = Hiza::Bas;
     int enFazlaSatir = 0;  // 0: as many lines as the text needs; else the last line ends in "…"
+    bool sar = true;       // false: one line that may run past its width (short codes in small boxes)
 };
 
 class Metin final : public Oge {

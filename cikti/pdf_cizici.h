@@ -1,0 +1,114 @@
+#pragma once
+// The drawer of one PDF document: what the wall chart, the person calendars and the post
+// schedules share (palette, text styles, header, footer, legend, code box, signatures, holiday
+// note) and the three layouts themselves (in their own source files).
+
+#include "cikti/pdf_belge.h"
+#include "cikti/pdf_ciktilari.h"
+#include "cikti/pdf_kutular.h"
+#include "cikti/pdf_metin.h"
+#include "motor/isletme.h"
+
+#include <QColor>
+#include <QString>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace detail {
+
+// Palette (ARGB).
+namespace palet {
+inline constexpr QRgb yazi = 0xFF182426;        // ordinary text
+inline constexpr QRgb yazi2 = 0xFF3B4A4C;       // secondary text, labels
+inline constexpr QRgb soluk = 0xFF6F7F81;       // footer, notes, closed cells
+inline constexpr QRgb petrol = 0xFF0F5257;      // header rule, big numbers
+inline constexpr QRgb petrolKoyu = 0xFF0A3B3F;  // titles
+inline constexpr QRgb ince = 0xFFDCE4E4;        // table grid
+inline constexpr QRgb kenar = 0xFF9FB0B2;       // box outlines, signature lines
+inline constexpr QRgb haftaSonu = 0xFFEFF3F3;   // Saturday and Sunday
+inline constexpr QRgb tatil = 0xFFFCE7D8;       // public holidays
+inline constexpr QRgb tatilYazi = 0xFFC4520C;
+inline constexpr QRgb izinZemin = 0xFFE7EDED;
+inline constexpr QRgb izinYazi = 0xFF4E5D5F;
+inline constexpr QRgb eksik = 0xFFB3261E;       // shortages and conflicts
+inline constexpr QRgb baslikSatiri = 0xFFEAF0F0;  // table header rows, number boxes
+inline constexpr QRgb ayDisi = 0xFFF7F9F9;        // calendar cells outside the month
+}  // namespace palet
+
+// A palette entry as a colour, alpha from the top byte.
+inline QColor renk(QRgb argb) { return QColor::fromRgba(argb); }
+
+struct VardiyaRengi {
+    QColor yazi;
+    QColor zemin;
+};
+VardiyaRengi vardiyaRengi(const Vardiya& v);
+
+// One person's totals in the month's schedule.
+struct KisiToplami {
+    int dakika = 0;
+    int gorev = 0;
+    int gece = 0;
+    int haftaSonu = 0;
+    int tatil = 0;
+};
+
+struct StilSecenegi {
+    const pdf::Yazitipi* font = nullptr;
+    bool kalin = false;
+    std::optional<QColor> renk = std::nullopt;
+};
+
+QString q(std::string_view metin);
+
+class Cizici {
+public:
+    Cizici(const Isletme& isletme, const CiktiIstegi& istek, const PdfKaynaklari& kaynaklar, TarihSaat olusturma);
+
+    // The three layouts; each adds its pages to the document.
+    void nokta(pdf::Belge& belge, const Nokta& nokta) const;
+    void kisi(pdf::Belge& belge, const Personel& personel) const;
+    bool asilacak(pdf::Belge& belge, const Nokta* nokta = nullptr) const;
+
+    // Shared pieces.
+    pdf::YaziStili s(double boyut, StilSecenegi secenek = {}) const;
+    pdf::OgeP ust(const QString& baslik, const QString& altBaslik, const std::optional<QString>& sag) const;
+    pdf::OgeP alt(const pdf::SayfaBilgisi& sayfa) const;
+    pdf::OgeP lejant(bool izin = true, bool noktalar = false) const;
+    pdf::OgeP kutu(const QString& metin, const QColor& zemin, const QColor& yazi) const;
+    pdf::OgeP imzalar() const;
+    pdf::OgeP tatilNotu() const;  // nullptr when the month has no public holiday
+    bool dinlenmeUygun() const;
+    // A page holding only one centred sentence (no schedule, nothing to show).
+    static pdf::TekSayfa aciklamaSayfasi(const Cizici& c, const QString& metin);
+
+    bool gorevVar() const;  // the month has an assignment with a shift
+    const std::vector<Tarih>& gunler() const { return gunler_; }
+
+private:
+    // The person's assignments on a day (shift set and known), in schedule order.
+    const std::vector<const Atama*>& atamalari(std::string_view kisiId, const Tarih& gun) const;
+    const std::optional<Tatil>& tatilOf(const Tarih& gun) const;
+    // tatil on a public holiday, else haftaSonu on Saturday and Sunday, else nothing.
+    std::optional<QColor> gunZemini(const Tarih& gun) const;
+    const std::map<std::string, std::string>& kisalar() const;
+    const std::map<std::string, KisiToplami>& toplamlar() const;
+    QString ay() const;  // "Mart 2026"
+
+    const Isletme& isletme_;
+    const CiktiIstegi& istek_;
+    const PdfKaynaklari& k_;
+    TarihSaat olusturma_;
+    Cizelge cizelge_;
+    std::vector<Tarih> gunler_;
+    std::unordered_map<std::string, std::vector<const Atama*>> dizin_;  // "personId|day"
+    mutable std::optional<std::map<std::string, std::string>> kisalar_;
+    mutable std::optional<std::vector<std::optional<Tatil>>> tatiller_;
+    mutable std::optional<std::map<std::string, KisiToplami>> toplamlar_;
+};
+
+}  // namespace detail
