@@ -2,6 +2,7 @@
 
 #include "motor/dosya.h"
 #include "motor/surum.h"
+#include "tests/motor/atama_yazdir.h"
 #include "tests/motor/denetim_kurucu.h"
 
 namespace {

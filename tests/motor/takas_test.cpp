@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "motor/takas.h"
+#include "tests/motor/atama_yazdir.h"
 #include "tests/motor/denetim_kurucu.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "motor/dagitim.h"
 #include "motor/yerine.h"
+#include "tests/motor/atama_yazdir.h"
 #include "tests/motor/denetim_kurucu.h"
 
 namespace {
