@@ -9,9 +9,13 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <vector>
 
 // Fonts need a QGuiApplication; it is made on first use and lives until the program ends.
 inline void pdfUygulamasi() {
@@ -85,6 +89,34 @@ public:
         return {};
     }
     int sayfaSayisi() const { return bilgiDegeri(QStringLiteral("Pages")).toInt(); }
+
+    // The words of one page with their boxes in points (pdftotext -bbox).
+    struct Kelime {
+        QString metin;
+        QRectF kutu;
+    };
+    std::vector<Kelime> kelimeler(int sayfa) const {
+        const AracSonucu s = aracCalistir(QStringLiteral("pdftotext"),
+                                          {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                           QStringLiteral("-f"), QString::number(sayfa), QStringLiteral("-l"),
+                                           QString::number(sayfa), yol_, QStringLiteral("-")});
+        EXPECT_EQ(s.kod, 0) << s.hata.toStdString();
+        static const QRegularExpression re(QStringLiteral(
+            "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+        std::vector<Kelime> sonuc;
+        for (auto it = re.globalMatch(s.cikti); it.hasNext();) {
+            const auto m = it.next();
+            const QPointF a(m.captured(1).toDouble(), m.captured(2).toDouble());
+            const QPointF b(m.captured(3).toDouble(), m.captured(4).toDouble());
+            QString metin = m.captured(5);
+            metin.replace(QStringLiteral("&amp;"), QStringLiteral("&"))
+                .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+                .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+                .replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+            sonuc.push_back({metin, QRectF(a, b)});
+        }
+        return sonuc;
+    }
 
     QString yaziTipleri() const {
         const AracSonucu s = aracCalistir(QStringLiteral("pdffonts"), {yol_});
