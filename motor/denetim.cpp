@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdint>
+#include <cstring>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -23,19 +25,73 @@ constexpr int uzunGeceSiniri = 450;      // 7.5 hours
 constexpr int uzunVardiyaSiniri = 660;   // 11 hours
 constexpr int geriBakis = 14;            // days of the previous month that still matter
 
+// Identifiers are short texts whose ends differ (a clock value and a random part): hashing
+// the length, the first and the last eight bytes is enough and much cheaper than all bytes.
+struct KimlikOzeti {
+    std::size_t operator()(std::string_view s) const {
+        std::uint64_t bas = 0, son = 0;
+        const std::size_t n = std::min<std::size_t>(s.size(), 8);
+        std::memcpy(&bas, s.data(), n);
+        std::memcpy(&son, s.data() + s.size() - n, n);
+        std::uint64_t h = (bas * 0x9e3779b97f4a7c15ULL) ^ (son + 0x632be59bd9b4e019ULL + s.size());
+        h ^= h >> 29;
+        h *= 0xbf58476d1ce4e5b9ULL;
+        return static_cast<std::size_t>(h ^ (h >> 32));
+    }
+};
+using Dizin = std::unordered_map<std::string_view, int, KimlikOzeti>;
+
 // Identifier -> index of its first record; later duplicates never win (as the lookups).
 template <class Liste>
-std::unordered_map<std::string_view, int> dizin(const Liste& liste) {
-    std::unordered_map<std::string_view, int> d;
+Dizin dizin(const Liste& liste) {
+    Dizin d;
     d.reserve(liste.size() * 2);
     for (std::size_t i = 0; i < liste.size(); ++i) d.try_emplace(liste[i].id, static_cast<int>(i));
     return d;
 }
 
-int bul(const std::unordered_map<std::string_view, int>& d, std::string_view id) {
+int bul(const Dizin& d, std::string_view id) {
     const auto it = d.find(id);
     return it == d.end() ? -1 : it->second;
 }
+
+// Lookup that remembers its last answer: schedules run in day, post, shift order, so the
+// same day text, post and shift come many times in a row.
+class SonBulunan {
+  public:
+    explicit SonBulunan(const Dizin& d) : d_(d) {}
+    int operator()(std::string_view id) {
+        if (!gecerli_ || id != son_) {
+            son_ = id;
+            deger_ = bul(d_, id);
+            gecerli_ = true;
+        }
+        return deger_;
+    }
+
+  private:
+    const Dizin& d_;
+    std::string_view son_;
+    int deger_ = -1;
+    bool gecerli_ = false;
+};
+
+class SonGun {
+  public:
+    std::optional<int> operator()(std::string_view gun) {
+        if (!gecerli_ || gun != son_) {
+            son_ = gun;
+            deger_ = gunNoCoz(gun);
+            gecerli_ = true;
+        }
+        return deger_;
+    }
+
+  private:
+    std::string_view son_;
+    std::optional<int> deger_;
+    bool gecerli_ = false;
+};
 
 struct VardiyaBilgisi {
     int baslangic = 0;
@@ -56,20 +112,32 @@ struct Gorev {
     int hafta() const { return haftaNoGunden(gun); }
 };
 
-// Cells of a finding: unique, in the order found.
+// The cell text "personId|day".
+std::string kutuYaz(std::string_view kisi, std::string_view gun) {
+    std::string k;
+    k.reserve(kisi.size() + gun.size() + 1);
+    k.append(kisi).append("|").append(gun);
+    return k;
+}
+
+// Cells of a finding: unique, in the order found. Keys are views into the workplace's
+// assignments, which outlive the audit.
 class Kutular {
   public:
     explicit Kutular(std::vector<std::string>& hedef) : hedef_(hedef) {}
     void ekle(std::string_view kisi, std::string_view gun) {
-        std::string k;
-        k.reserve(kisi.size() + gun.size() + 1);
-        k.append(kisi).append("|").append(gun);
-        if (gorulen_.insert(k).second) hedef_.push_back(std::move(k));
+        if (gorulen_.emplace(kisi, gun).second) hedef_.push_back(kutuYaz(kisi, gun));
     }
 
   private:
+    struct Ozet {
+        std::size_t operator()(const std::pair<std::string_view, std::string_view>& x) const {
+            const std::hash<std::string_view> h;
+            return h(x.first) * 31 + h(x.second);
+        }
+    };
     std::vector<std::string>& hedef_;
-    std::unordered_set<std::string> gorulen_;
+    std::unordered_set<std::pair<std::string_view, std::string_view>, Ozet> gorulen_;
 };
 
 std::string sayi(long long n) { return std::to_string(n); }
@@ -114,6 +182,10 @@ struct Denetci {
     // Consent collection: persons without consent with long night shifts.
     std::vector<std::pair<const Personel*, std::vector<const Gorev*>>> onaysizlar;
 
+    // Scratch lists reused from one person to the next.
+    std::vector<const Gorev*> B_;
+    std::vector<int> gunNolari_;
+
     void kisiyiDenetle(const Personel& p, int kisiNo, const std::vector<Gorev>& T);
     void bulgu(const Personel& p, std::string_view tur, std::string metin,
                std::string aciklama, const std::vector<const Gorev*>& bulunan);
@@ -129,10 +201,13 @@ void Denetci::bulgu(const Personel& p, std::string_view tur, std::string metin,
     u.aciklama = std::move(aciklama);
     u.personel = p.id;
     u.gunler.reserve(bulunan.size());
-    Kutular k(u.kutular);
+    // One person: cells are unique by day; a finding holds few days.
+    std::vector<std::string_view> gorulen;
     for (const Gorev* g : bulunan) {
         u.gunler.push_back(g->atama->g);
-        k.ekle(p.id, g->atama->g);
+        if (std::find(gorulen.begin(), gorulen.end(), g->atama->g) != gorulen.end()) continue;
+        gorulen.push_back(g->atama->g);
+        u.kutular.push_back(kutuYaz(p.id, g->atama->g));
     }
     sonuc.push_back(std::move(u));
 }
@@ -145,7 +220,8 @@ std::vector<std::string> gunleri(const std::vector<const Gorev*>& bulunan) {
 }
 
 void Denetci::kisiyiDenetle(const Personel& p, int kisiNo, const std::vector<Gorev>& T) {
-    std::vector<const Gorev*> B;
+    auto& B = B_;
+    B.clear();
     for (const auto& g : T)
         if (g.buAy) B.push_back(&g);
     if (B.empty()) return;
@@ -164,8 +240,8 @@ void Denetci::kisiyiDenetle(const Personel& p, int kisiNo, const std::vector<Gor
 
     // Two or more tasks on one day.
     {
-        std::vector<int> gunler;
-        gunler.reserve(B.size());
+        auto& gunler = gunNolari_;
+        gunler.clear();
         for (const Gorev* g : B) gunler.push_back(g->gun);
         std::sort(gunler.begin(), gunler.end());
         listeli("cakisma", "aynı gün birden çok vardiyada", sec([&](const Gorev& g) {
@@ -474,12 +550,14 @@ std::vector<Uyari> cizelgeDenetle(const Isletme& is, std::string_view ay) {
 
     // Tasks per person (index of the person's first record); previous month first.
     std::vector<std::vector<Gorev>> gorevler(is.personel.size());
+    SonBulunan vardiyaBul(vardiyaDizini), noktaBul(noktaDizini);
+    SonGun gunBul;
     auto gorevEkle = [&](const Cizelge& c, bool bu) {
         for (const Atama& a : c.atamalar) {
             if (a.v.empty()) continue;
-            const int v = bul(vardiyaDizini, a.v);
+            const int v = vardiyaBul(a.v);
             if (v < 0) continue;
-            const auto g = gunNoCoz(a.g);
+            const auto g = gunBul(a.g);
             if (!g) continue;
             if (!bu && *g < d.ilkNo - geriBakis) continue;
             const int k = bul(kisiDizini, a.p);
@@ -494,30 +572,39 @@ std::vector<Uyari> cizelgeDenetle(const Isletme& is, std::string_view ay) {
         if (onceki != is.cizelgeler.end()) gorevEkle(onceki->second, false);
     }
     gorevEkle(buAy, true);
+    auto basaGore = [](const Gorev& a, const Gorev& b) { return a.bas < b.bas; };
     for (auto& l : gorevler)
-        std::stable_sort(l.begin(), l.end(), [](const Gorev& a, const Gorev& b) { return a.bas < b.bas; });
+        if (!std::is_sorted(l.begin(), l.end(), basaGore)) std::stable_sort(l.begin(), l.end(), basaGore);
 
     // People per day, post and shift; and, per post, this month's assignments.
     std::vector<int> sayilar(D * N * V, 0);
     auto hucre = [&](std::size_t gun, std::size_t n, std::size_t v) { return (gun * N + n) * V + v; };
-    std::vector<std::pair<std::size_t, const Atama*>> hucredekiler;  // cell, assignment
+    std::vector<std::pair<std::size_t, const Atama*>> gecerliler;  // cell, assignment
     std::vector<std::vector<std::pair<const Atama*, int>>> noktadakiler(N);  // assignment, day number
     for (const Atama& a : buAy.atamalar) {
         if (a.v.empty()) continue;
-        const int n = bul(noktaDizini, a.n);
-        const int v = bul(vardiyaDizini, a.v);
+        const int n = noktaBul(a.n);
+        const int v = vardiyaBul(a.v);
         if (n < 0 || v < 0) continue;
-        const auto g = gunNoCoz(a.g);
+        const auto g = gunBul(a.g);
         if (!g) continue;
         noktadakiler[static_cast<std::size_t>(n)].emplace_back(&a, *g);
         if (*g < d.ilkNo || *g >= d.ilkNo + d.gunSayisi) continue;
         const std::size_t h = hucre(static_cast<std::size_t>(*g - d.ilkNo), static_cast<std::size_t>(n),
                                     static_cast<std::size_t>(v));
         ++sayilar[h];
-        hucredekiler.emplace_back(h, &a);
+        gecerliler.emplace_back(h, &a);
     }
-    std::stable_sort(hucredekiler.begin(), hucredekiler.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    // The assignments of each cell, in schedule order (a counting sort by cell).
+    std::vector<std::size_t> hucreBasi(sayilar.size() + 1, 0);
+    for (std::size_t h = 0; h < sayilar.size(); ++h) hucreBasi[h + 1] = hucreBasi[h] + static_cast<std::size_t>(sayilar[h]);
+    std::vector<const Atama*> hucredekiler(gecerliler.size());
+    {
+        std::vector<std::size_t> yer(hucreBasi.begin(), hucreBasi.end() - 1);
+        for (const auto& [h, a] : gecerliler) hucredekiler[yer[h]++] = a;
+    }
+    std::vector<std::string> gunMetinleri;
+    for (std::size_t g = 0; g < D; ++g) gunMetinleri.push_back(gunYazisi(d.ilkNo + static_cast<int>(g)));
 
     std::vector<Uyari>& sonuc = d.sonuc;
 
@@ -533,7 +620,7 @@ std::vector<Uyari> cizelgeDenetle(const Isletme& is, std::string_view ay) {
                 const int gerek = n.gerekenGunden(v.id, d.ilkNo + static_cast<int>(g));
                 const int say = sayilar[hucre(g, ni, vi)];
                 if (gerek > 0 && say < gerek) {
-                    gunler.push_back(gunYazisi(d.ilkNo + static_cast<int>(g)));
+                    gunler.push_back(gunMetinleri[g]);
                     toplam += gerek - say;
                 }
             }
@@ -555,18 +642,22 @@ std::vector<Uyari> cizelgeDenetle(const Isletme& is, std::string_view ay) {
         for (const auto& v : is.vardiyalar) {
             const auto vi = static_cast<std::size_t>(bul(vardiyaDizini, v.id));
             Uyari u;
-            Kutular k(u.kutular);
             long long toplam = 0;
             for (std::size_t g = 0; g < D; ++g) {
                 const int no = d.ilkNo + static_cast<int>(g);
                 const std::size_t h = hucre(g, ni, vi);
                 const int fark = sayilar[h] - n.gerekenGunden(v.id, no);
                 if (sayilar[h] == 0 || fark <= 0 || !n.acikGunden(no)) continue;
-                u.gunler.push_back(gunYazisi(no));
+                u.gunler.push_back(gunMetinleri[g]);
                 toplam += fark;
-                auto it = std::lower_bound(hucredekiler.begin(), hucredekiler.end(), h,
-                                           [](const auto& x, std::size_t y) { return x.first < y; });
-                for (; it != hucredekiler.end() && it->first == h; ++it) k.ekle(it->second->p, it->second->g);
+                // Cells of different days never meet: only one day's people are compared.
+                const std::size_t ilkKutu = u.kutular.size();
+                for (std::size_t i = hucreBasi[h]; i < hucreBasi[h + 1]; ++i) {
+                    std::string kutu = kutuYaz(hucredekiler[i]->p, hucredekiler[i]->g);
+                    if (std::find(u.kutular.begin() + static_cast<std::ptrdiff_t>(ilkKutu), u.kutular.end(), kutu) ==
+                        u.kutular.end())
+                        u.kutular.push_back(std::move(kutu));
+                }
             }
             if (u.gunler.empty()) continue;
             u.tur = "fazla";
@@ -655,11 +746,16 @@ std::vector<Uyari> cizelgeDenetle(const Isletme& is, std::string_view ay) {
         sonuc.push_back(std::move(u));
     }
 
-    std::stable_sort(sonuc.begin(), sonuc.end(), [](const Uyari& a, const Uyari& b) {
-        if (a.kesin != b.kesin) return a.kesin;
-        return uyariSirasi(a.tur) < uyariSirasi(b.tur);
-    });
-    return sonuc;
+    // By rank, which puts the hard kinds first; the order found within a kind (a bucket
+    // per rank).
+    std::array<std::vector<Uyari*>, turlar.size() + 1> kovalar;
+    for (auto& u : sonuc) kovalar[static_cast<std::size_t>(uyariSirasi(u.tur))].push_back(&u);
+    std::vector<Uyari> sirali;
+    sirali.reserve(sonuc.size());
+    for (auto& kova : kovalar)
+        for (Uyari* u : kova) sirali.push_back(std::move(*u));
+    d.sonuc = std::move(sirali);
+    return std::move(d.sonuc);
 }
 
 // ---- one assignment ----
