@@ -93,9 +93,8 @@ fs::path DepoKlasoru::surumYolu(std::string_view id, std::string_view ay, std::s
 
 // ---- workplaces ----
 
-void DepoKlasoru::isletmeYaz(std::string_view id, const Json& nesne) {
+void DepoKlasoru::isletmeYaz(std::string_view id, std::string_view metin) {
     const fs::path yol = isletmeYolu(id);
-    const std::string icerik = nesne.dump();
     klasorOlustur(yol.parent_path());
     if (okunamayanlar_.count(yol)) {
         std::error_code e;
@@ -111,7 +110,7 @@ void DepoKlasoru::isletmeYaz(std::string_view id, const Json& nesne) {
         }
         okunamayanlar_.erase(yol);
     }
-    guvenliYaz(yol, icerik);
+    guvenliYaz(yol, metin);
 }
 
 std::vector<DepoKlasoru::OkunanNesne> DepoKlasoru::isletmeNesneleri() {
@@ -134,7 +133,7 @@ bool DepoKlasoru::isletmeSil(std::string_view id) { return dosyaSil(isletmeYolu(
 
 // ---- backups ----
 
-Yedek DepoKlasoru::yedekYaz(std::string_view id, const Json& nesne, std::string_view neden,
+Yedek DepoKlasoru::yedekYaz(std::string_view id, std::string_view metin, std::string_view neden,
                             TarihSaat zaman) {
     const fs::path klasor = yedekKlasoru(id);
     klasorOlustur(klasor);
@@ -150,7 +149,7 @@ Yedek DepoKlasoru::yedekYaz(std::string_view id, const Json& nesne, std::string_
     if (!yeni)
         throw std::system_error(EINVAL, std::generic_category(),
                                 "yedek nedeni olamaz: \"" + std::string(neden) + "\"");
-    guvenliYaz(klasor / yedekAdi(anahtar), gzipSikistir(nesne.dump(), 6));
+    guvenliYaz(klasor / yedekAdi(anahtar), gzipSikistir(metin, 6));
 
     // Only now that the new backup is complete may older ones go.
     std::size_t kalan = tutulanYedek - 1;
@@ -195,10 +194,10 @@ std::vector<std::string> DepoKlasoru::silinenIdler() const {
 // ---- versions ----
 
 void DepoKlasoru::surumYaz(std::string_view id, std::string_view ay, std::string_view surumId,
-                           const Json& nesne) {
+                           std::string_view metin) {
     const fs::path yol = surumYolu(id, ay, surumId);
     klasorOlustur(yol.parent_path());
-    guvenliYaz(yol, gzipSikistir(nesne.dump(), 6));
+    guvenliYaz(yol, gzipSikistir(metin, 6));
 }
 
 std::vector<DepoKlasoru::OkunanNesne> DepoKlasoru::surumNesneleri(std::string_view id,

@@ -44,9 +44,9 @@ public:
     std::filesystem::path surumYolu(std::string_view id, std::string_view ay, std::string_view surumId) const;
 
     // ---- workplaces ----
-    // Replaces isletmeler/{id}.json. A file that an earlier listing could not read is first
-    // moved aside to "{id}.json.bozuk" so the save never destroys it.
-    void isletmeYaz(std::string_view id, const nlohmann::ordered_json& nesne);
+    // Replaces isletmeler/{id}.json with the text. A file that an earlier listing could not
+    // read is first moved aside to "{id}.json.bozuk" so the save never destroys it.
+    void isletmeYaz(std::string_view id, std::string_view metin);
     // Every readable JSON object of isletmeler/*.json, in no particular order; unreadable
     // files are reported with a debug line and remembered (see isletmeYaz).
     std::vector<OkunanNesne> isletmeNesneleri();
@@ -59,8 +59,7 @@ public:
     // ---- backups ----
     // Writes a backup at the first free second from zaman on, then keeps the newest
     // tutulanYedek backups (the new one always among them).
-    Yedek yedekYaz(std::string_view id, const nlohmann::ordered_json& nesne, std::string_view neden,
-                   TarihSaat zaman);
+    Yedek yedekYaz(std::string_view id, std::string_view metin, std::string_view neden, TarihSaat zaman);
     // Newest first; empty when the folder does not exist.
     std::vector<Yedek> yedekler(std::string_view id) const;
     nlohmann::ordered_json yedekNesnesi(const Yedek& y) const;
@@ -68,8 +67,7 @@ public:
     std::vector<std::string> silinenIdler() const;
 
     // ---- versions ----
-    void surumYaz(std::string_view id, std::string_view ay, std::string_view surumId,
-                  const nlohmann::ordered_json& nesne);
+    void surumYaz(std::string_view id, std::string_view ay, std::string_view surumId, std::string_view metin);
     // Every readable version object of the month, in no particular order.
     std::vector<OkunanNesne> surumNesneleri(std::string_view id, std::string_view ay) const;
     bool surumDosyasiSil(std::string_view id, std::string_view ay, std::string_view surumId);

@@ -46,8 +46,8 @@ std::vector<std::pair<std::string, std::string>> bozukIcerikler() {
 TEST(DepoKlasoru, BozukVeYabanciDosyalarDigerleriniEngellemezHicbirSeyDegismez) {
     GeciciKlasor k;
     DepoKlasoru d(k.yol());
-    d.isletmeYaz("iyi1", Json{{"id", "iyi1"}, {"ad", "Bir"}});
-    d.isletmeYaz("iyi2", Json{{"id", "iyi2"}, {"ad", "İki"}});
+    d.isletmeYaz("iyi1", Json{{"id", "iyi1"}, {"ad", "Bir"}}.dump());
+    d.isletmeYaz("iyi2", Json{{"id", "iyi2"}, {"ad", "İki"}}.dump());
     yaz(k / "isletmeler" / "bom.json", "\xEF\xBB\xBF{\"id\":\"bom\"}");
     int i = 0;
     for (const auto& [ad, icerik] : bozukIcerikler()) yaz(k / "isletmeler" / ("bozuk" + std::to_string(i++) + ".json"), icerik);
@@ -71,11 +71,11 @@ TEST(DepoKlasoru, OkunamayanIsletmeDosyasiKayittanOnceKenaraAlinir) {
     DepoKlasoru d(k.yol());
     yaz(k / "isletmeler" / "a.json", "{\"id\":\"a\",");
     EXPECT_TRUE(d.isletmeNesneleri().empty());
-    d.isletmeYaz("a", Json{{"id", "a"}});
+    d.isletmeYaz("a", Json{{"id", "a"}}.dump());
     EXPECT_EQ(dosyaOku(k / "isletmeler" / "a.json.bozuk"), "{\"id\":\"a\",");
     EXPECT_EQ(dosyaOku(k / "isletmeler" / "a.json"), R"({"id":"a"})");
     // Only once: the next save simply replaces the good file.
-    d.isletmeYaz("a", Json{{"id", "a"}, {"ad", "x"}});
+    d.isletmeYaz("a", Json{{"id", "a"}, {"ad", "x"}}.dump());
     EXPECT_FALSE(fs::exists(k / "isletmeler" / "a.json.bozuk.2"));
 }
 
@@ -83,11 +83,11 @@ TEST(DepoKlasoru, KlasorDisinaCikanKimlikReddedilir) {
     GeciciKlasor k;
     DepoKlasoru d(k / "veri");
     for (const char* id : {"../disari", "..", ".", "", "a/b"}) {
-        EXPECT_THROW(d.isletmeYaz(id, Json{{"id", id}}), std::system_error) << id;
-        EXPECT_THROW(d.yedekYaz(id, Json::object(), "elle", simdi()), std::system_error) << id;
-        EXPECT_THROW(d.surumYaz("a", id, "s", Json::object()), std::system_error) << id;
+        EXPECT_THROW(d.isletmeYaz(id, "{}"), std::system_error) << id;
+        EXPECT_THROW(d.yedekYaz(id, "{}", "elle", simdi()), std::system_error) << id;
+        EXPECT_THROW(d.surumYaz("a", id, "s", "{}"), std::system_error) << id;
     }
-    EXPECT_THROW(d.yedekYaz("a", Json::object(), "Elle yedeği", simdi()), std::system_error);
+    EXPECT_THROW(d.yedekYaz("a", "{}", "Elle yedeği", simdi()), std::system_error);
     EXPECT_FALSE(fs::exists(k / "disari.json"));
     EXPECT_FALSE(fs::exists(k / "veri" / "isletmeler" / ".json"));
 }
@@ -97,11 +97,11 @@ TEST(DepoKlasoru, AyniSaniyedekiYedeklerBirSaniyeArayla) {
     DepoKlasoru d(k.yol());
     const TarihSaat z = tarihSaatYap({2025, 3, 10}, 14, 5, 9, 500000);
     const Json n{{"id", "a"}};
-    EXPECT_EQ(d.yedekYaz("a", n, "gunluk", z).anahtar, "20250310-140509_gunluk");
-    EXPECT_EQ(d.yedekYaz("a", n, "elle", z).anahtar, "20250310-140510_elle");
-    EXPECT_EQ(d.yedekYaz("a", n, "elle", z).anahtar, "20250310-140511_elle");
+    EXPECT_EQ(d.yedekYaz("a", n.dump(), "gunluk", z).anahtar, "20250310-140509_gunluk");
+    EXPECT_EQ(d.yedekYaz("a", n.dump(), "elle", z).anahtar, "20250310-140510_elle");
+    EXPECT_EQ(d.yedekYaz("a", n.dump(), "elle", z).anahtar, "20250310-140511_elle");
     // Another workplace has its own seconds.
-    EXPECT_EQ(d.yedekYaz("b", n, "elle", z).anahtar, "20250310-140509_elle");
+    EXPECT_EQ(d.yedekYaz("b", n.dump(), "elle", z).anahtar, "20250310-140509_elle");
     const auto y = d.yedekler("a");
     ASSERT_EQ(y.size(), 3u);
     EXPECT_EQ(y[0].anahtar, "20250310-140511_elle");
@@ -114,7 +114,7 @@ TEST(DepoKlasoru, EnYeniOtuzYedekKalirYabanciDosyalaraDokunulmaz) {
     DepoKlasoru d(k.yol());
     const TarihSaat gun1 = tarihSaatYap({2025, 1, 1}, 9);
     auto gun = [&](int i) { return TarihSaat{gun1.mikro + i * 86'400'000'000LL}; };
-    for (int i = 0; i < 30; ++i) d.yedekYaz("a", Json{{"i", i}}, "gunluk", gun(i));
+    for (int i = 0; i < 30; ++i) d.yedekYaz("a", Json{{"i", i}}.dump(), "gunluk", gun(i));
     const fs::path klasor = k / "yedekler" / "a";
     for (const char* yabanci : {"notes.txt", "2025-backup.json.gz", "20250101-090000_gunluk.json.gz.yeni",
                                 "20250101-090000_Gunluk.json.gz"})
@@ -122,7 +122,7 @@ TEST(DepoKlasoru, EnYeniOtuzYedekKalirYabanciDosyalaraDokunulmaz) {
     EXPECT_EQ(d.yedekler("a").size(), 30u);
 
     // The 31st (a manual one) removes the oldest daily backup.
-    const Yedek elle = d.yedekYaz("a", Json{{"i", 30}}, "elle", gun(30));
+    const Yedek elle = d.yedekYaz("a", Json{{"i", 30}}.dump(), "elle", gun(30));
     auto y = d.yedekler("a");
     ASSERT_EQ(y.size(), 30u);
     EXPECT_EQ(y.front(), elle);
@@ -133,7 +133,7 @@ TEST(DepoKlasoru, EnYeniOtuzYedekKalirYabanciDosyalaraDokunulmaz) {
         EXPECT_EQ(dosyaOku(klasor / yabanci), "yabancı") << yabanci;
 
     // A backup dated before all others (the clock was set back) is kept; the oldest other goes.
-    const Yedek eski = d.yedekYaz("a", Json{{"i", -1}}, "yuklemeden-once", tarihSaatYap({2020, 1, 1}));
+    const Yedek eski = d.yedekYaz("a", Json{{"i", -1}}.dump(), "yuklemeden-once", tarihSaatYap({2020, 1, 1}));
     y = d.yedekler("a");
     ASSERT_EQ(y.size(), 30u);
     EXPECT_EQ(y.back(), eski);
@@ -144,7 +144,7 @@ TEST(DepoKlasoru, EnYeniOtuzYedekKalirYabanciDosyalaraDokunulmaz) {
 TEST(DepoKlasoru, BozukYedekOkunurkenHataVerir) {
     GeciciKlasor k;
     DepoKlasoru d(k.yol());
-    const Yedek y = d.yedekYaz("a", Json{{"id", "a"}, {"ad", std::string(5000, 'x')}}, "elle", simdi());
+    const Yedek y = d.yedekYaz("a", Json{{"id", "a"}, {"ad", std::string(5000, 'x')}}.dump(), "elle", simdi());
     const std::string tam = dosyaOku(d.yedekYolu(y));
     EXPECT_NO_THROW(d.yedekNesnesi(y));
     for (const auto& [ad, icerik] : bozukIcerikler()) {
@@ -166,9 +166,9 @@ TEST(DepoKlasoru, SilinenlerDosyasiKalmayanlardir) {
     GeciciKlasor k;
     DepoKlasoru d(k.yol());
     EXPECT_TRUE(d.silinenIdler().empty());
-    d.isletmeYaz("var", Json{{"id", "var"}});
-    d.yedekYaz("var", Json{{"id", "var"}}, "elle", simdi());
-    d.yedekYaz("gitti", Json{{"id", "gitti"}}, "silmeden-once", simdi());
+    d.isletmeYaz("var", Json{{"id", "var"}}.dump());
+    d.yedekYaz("var", Json{{"id", "var"}}.dump(), "elle", simdi());
+    d.yedekYaz("gitti", Json{{"id", "gitti"}}.dump(), "silmeden-once", simdi());
     yaz(k / "yedekler" / "notes.txt", "x");
     EXPECT_EQ(d.silinenIdler(), std::vector<std::string>{"gitti"});
 }
@@ -177,9 +177,9 @@ TEST(DepoKlasoru, SurumlerYazilirOkunurBozukAtlanirSilinir) {
     GeciciKlasor k;
     DepoKlasoru d(k.yol());
     EXPECT_TRUE(d.surumNesneleri("a", "2025-03").empty());
-    d.surumYaz("a", "2025-03", "20250310-140509", Json{{"id", "20250310-140509"}});
-    d.surumYaz("a", "2025-03", "20250311-090000", Json{{"id", "20250311-090000"}});
-    d.surumYaz("a", "2025-04", "20250311-090000", Json{{"id", "nisan"}});
+    d.surumYaz("a", "2025-03", "20250310-140509", Json{{"id", "20250310-140509"}}.dump());
+    d.surumYaz("a", "2025-03", "20250311-090000", Json{{"id", "20250311-090000"}}.dump());
+    d.surumYaz("a", "2025-04", "20250311-090000", Json{{"id", "nisan"}}.dump());
     const fs::path klasor = k / "surumler" / "a" / "2025-03";
     int i = 0;
     for (const auto& [ad, icerik] : bozukIcerikler()) yaz(klasor / ("b" + std::to_string(i++) + ".json.gz"), icerik);
