@@ -350,15 +350,17 @@ ListeCozumu personelListesiCoz(std::string_view metin, const std::vector<ListeKi
         ad = kirp(ad);
         if (ad.empty() || adOlamaz(ad) || detail::baslikMi(ad)) continue;
 
-        std::string_view sicil = hucre(satir, s.sicil);
-        if (!sicil.empty() && (sicil.back() == '.' || sicil.back() == ')')) sicil.remove_suffix(1);
+        std::string_view sicilHucresi = hucre(satir, s.sicil);
+        if (!sicilHucresi.empty() && (sicilHucresi.back() == '.' || sicilHucresi.back() == ')'))
+            sicilHucresi.remove_suffix(1);
+        const std::string sicil = kirp(sicilHucresi);  // "12 )" is "12"
         const std::string anahtar = adAnahtari(ad);
         if (!sicil.empty()) {
-            if (mevcutSiciller.contains(std::string(sicil))) {
+            if (mevcutSiciller.contains(sicil)) {
                 ++sonuc.atlanan;
                 continue;
             }
-            if (alinanSiciller.contains(std::string(sicil))) continue;
+            if (alinanSiciller.contains(sicil)) continue;
             if (sicilsizMevcutAdlar.contains(anahtar)) {
                 ++sonuc.atlanan;
                 continue;
@@ -368,7 +370,7 @@ ListeCozumu personelListesiCoz(std::string_view metin, const std::vector<ListeKi
             ++sonuc.atlanan;
             continue;
         }
-        sonuc.kisiler.push_back({std::move(ad), std::string(sicil)});
+        sonuc.kisiler.push_back({std::move(ad), sicil});
         sonuc.telefonlar.push_back(hucre(satir, s.telefon));
         sonuc.noktalar.push_back(hucre(satir, s.nokta));
     }
