@@ -1,0 +1,131 @@
+// The month distribution driver: prepare once, run the tries, keep the cheapest, and put
+// the result in its final order.
+#include "motor/dagitim.h"
+
+#include <algorithm>
+
+#include "motor/cizelge.h"
+#include "motor/dagitim_hazirlik.h"
+#include "motor/dagitim_hizli.h"
+#include "motor/tatiller.h"
+
+using namespace dagitim_detay;
+
+namespace {
+
+DagitimSonucu sonucKur(const Hazirlik& h, DenemeSonucu en) {
+    const Isletme& is = *h.isletme;
+    DagitimSonucu s;
+
+    // Day text, then post, shift and person position; unknown post or shift -1, unknown
+    // person 0. Stable, so equal keys keep the try's order.
+    struct Anahtarli {
+        int nokta, vardiya, kisi;
+        std::size_t sira;
+    };
+    auto bul = [](const auto& harita, const std::string& id, int yoksa) {
+        const auto it = harita.find(id);
+        return it == harita.end() ? yoksa : it->second;
+    };
+    std::vector<Anahtarli> anahtarlar;
+    anahtarlar.reserve(en.atamalar.size());
+    for (std::size_t i = 0; i < en.atamalar.size(); ++i) {
+        const Atama& a = en.atamalar[i];
+        anahtarlar.push_back({bul(h.noktaNo, a.n, -1), bul(h.vardiyaNo, a.v, -1), bul(h.kisiNo, a.p, 0), i});
+    }
+    std::stable_sort(anahtarlar.begin(), anahtarlar.end(), [&](const Anahtarli& x, const Anahtarli& y) {
+        const std::string& gx = en.atamalar[x.sira].g;
+        const std::string& gy = en.atamalar[y.sira].g;
+        if (gx != gy) return gx < gy;
+        if (x.nokta != y.nokta) return x.nokta < y.nokta;
+        if (x.vardiya != y.vardiya) return x.vardiya < y.vardiya;
+        return x.kisi < y.kisi;
+    });
+    s.cizelge.ay = h.ay;
+    s.cizelge.atamalar.reserve(en.atamalar.size());
+    for (const auto& k : anahtarlar) s.cizelge.atamalar.push_back(std::move(en.atamalar[k.sira]));
+
+    if (const auto* tercih = h.tercih()) {
+        std::unordered_map<std::string, std::string> eslesme;
+        for (const auto& a : s.cizelge.atamalar) eslesme[kisiGunAnahtari(a.p, a.g)] = yerAnahtari(a.n, a.v);
+        for (const auto& [anahtar, yer] : *tercih) {
+            if (anahtar.ends_with('|')) continue;
+            const auto ayrac = anahtar.rfind('|');
+            const std::string_view gun = ayrac == std::string::npos
+                                             ? std::string_view(anahtar)
+                                             : std::string_view(anahtar).substr(ayrac + 1);
+            if (!gun.starts_with(h.ay)) continue;
+            ++s.tercihSayisi;
+            const auto it = eslesme.find(anahtar);
+            if (it != eslesme.end() && it->second == yer) ++s.tutanTercih;
+        }
+    }
+
+    s.desenSirasi = is.desenSirasi;
+    for (int i = 0; i < h.kisiSayisi(); ++i)
+        if (const int y = h.desen.hazirYer[static_cast<std::size_t>(i)]; y >= 0)
+            s.desenSirasi.koy(h.kisiler[static_cast<std::size_t>(i)]->id, y);
+    for (int i = 0; i < h.kisiSayisi(); ++i)
+        if (const int y = h.desen.uretilmisYer[static_cast<std::size_t>(i)]; y >= 0)
+            s.desenSirasi.koy(h.kisiler[static_cast<std::size_t>(i)]->id, y);
+
+    s.eksikler = std::move(en.eksikler);
+    s.cizelge.dagitim = simdi();
+    return s;
+}
+
+}  // namespace
+
+int DagitimSonucu::eksikSayisi() const {
+    int n = 0;
+    for (const auto& e : eksikler) n += e.eksik;
+    return n;
+}
+
+DagitimSonucu ayiDagit(const Isletme& isletme, std::string_view ay, const DagitimSecenekleri& secenekler) {
+    return ayiDagit(isletme, ay, secenekler, DagitimAyari{});
+}
+
+DagitimSonucu ayiDagit(const Isletme& isletme, std::string_view ay, const DagitimSecenekleri& secenekler,
+                       const DagitimAyari& ayar) {
+    const Hazirlik h = hazirla(isletme, ay, secenekler);
+    const int deneme = std::max(1, secenekler.deneme);
+    DenemeSonucu en;
+    if (ayar.sade) {
+        for (int k = 0; k < deneme; ++k) {
+            DenemeSonucu r = sadeDeneme(h, denemeTohumu(k));
+            if (k == 0 || r.maliyet < en.maliyet) en = std::move(r);
+        }
+    } else {
+        en = hizliDenemeler(h, deneme, ayar.isParcacigi);
+    }
+    return sonucKur(h, std::move(en));
+}
+
+std::map<std::string, KisiOzeti, std::less<>> kisiOzetleri(const Isletme& isletme, const Cizelge& cizelge) {
+    std::unordered_map<std::string, const Vardiya*> vardiyalar;
+    for (const auto& v : isletme.vardiyalar) vardiyalar.emplace(v.id, &v);
+    std::map<std::string, KisiOzeti, std::less<>> m;
+    for (const auto& a : cizelge.atamalar) {
+        const auto v = vardiyalar.find(a.v);
+        if (v == vardiyalar.end()) continue;
+        const auto no = gunNoCoz(a.g);
+        if (!no) continue;
+        KisiOzeti& o = m[a.p];
+        o.dakika += v->second->netDakika();
+        ++o.gorev;
+        if (v->second->geceVardiyasi()) ++o.gece;
+        if (haftaSonuGunu(*no)) ++o.haftaSonu;
+        if (tatilTuruGunden(*no) != TatilTuru::yok) ++o.tatil;
+    }
+    return m;
+}
+
+const std::map<std::string, double, std::less<>>& dagitimAgirliklari() {
+    static const std::map<std::string, double, std::less<>> tablo{
+        {"desenUyan", agDesenUyan}, {"desenTatil", agDesenTatil}, {"desenBaska", agDesenBaska},
+        {"saat", agSaat},           {"gece", agGece},             {"haftaSonu", agHaftaSonu},
+        {"tatil", agTatil},         {"anaNokta", agAnaNokta},     {"sonNokta", agSonNokta},
+        {"ayniVardiya", agAyniVardiya}};
+    return tablo;
+}

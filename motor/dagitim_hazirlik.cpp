@@ -1,0 +1,522 @@
+// Preparing a distribution run: everything that does not depend on chance.
+#include "motor/dagitim_hazirlik.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <tuple>
+
+#include "motor/cizelge.h"
+#include "motor/tatiller.h"
+
+namespace dagitim_detay {
+
+std::string kisiGunAnahtari(std::string_view kisiId, std::string_view gun) {
+    std::string s;
+    s.reserve(kisiId.size() + 1 + gun.size());
+    s.append(kisiId).append(1, '|').append(gun);
+    return s;
+}
+
+std::string yerAnahtari(std::string_view noktaId, std::string_view vardiyaId) {
+    return kisiGunAnahtari(noktaId, vardiyaId);
+}
+
+const Vardiya* Hazirlik::vardiya(std::string_view id) const {
+    const auto it = vardiyaNo.find(std::string(id));
+    return it == vardiyaNo.end() ? nullptr : &isletme->vardiyalar[static_cast<std::size_t>(it->second)];
+}
+
+bool Hazirlik::doldurulur(int d) const {
+    const std::string& yazi = gun(d).yazi;
+    if (secenekler.yalnizGunler && !secenekler.yalnizGunler->contains(yazi)) return false;
+    return !secenekler.baslangic || yazi >= *secenekler.baslangic;
+}
+
+long long haftalikTalep(const Isletme& is, const Nokta& n) {
+    long long t = 0;
+    for (const auto& v : is.vardiyalar)
+        for (int g : n.gunler.liste()) {
+            const int kisi = g <= 4 ? n.kisi(v.id) : n.haftaSonuKisi(v.id);
+            t += static_cast<long long>(v.netDakika()) * kisi;
+        }
+    return t;
+}
+
+namespace {
+
+const Cizelge* cizelgeBul(const Isletme& is, std::string_view ay) {
+    const auto it = is.cizelgeler.find(ay);
+    return it == is.cizelgeler.end() ? nullptr : &it->second;
+}
+
+double agirlikHesapla(const Personel& p) {
+    const double h = p.haftalikSaat ? *p.haftalikSaat : 45;
+    const double g = p.haftalikGun ? *p.haftalikGun : 6;
+    return std::min({h / 45.0, g / 6.0, 1.0});
+}
+
+// Leaves of each person, by person id, in list order.
+std::unordered_map<std::string, std::vector<const Izin*>> izinDizini(const Isletme& is) {
+    std::unordered_map<std::string, std::vector<const Izin*>> d;
+    for (const auto& i : is.izinler) d[i.personel].push_back(&i);
+    return d;
+}
+
+bool izinde(const std::vector<const Izin*>* l, std::string_view gun) {
+    if (!l) return false;
+    for (const Izin* i : *l)
+        if (i->kapsar(gun)) return true;
+    return false;
+}
+
+void siniflandir(Hazirlik& h, const Cizelge* mevcut) {
+    if (!mevcut) return;
+    const auto& s = h.secenekler;
+    for (const auto& a : mevcut->atamalar) {
+        const bool once = s.baslangic && a.g < *s.baslangic;
+        const bool calisan = h.kisiNo.contains(a.p);
+        if ((a.e || s.yalnizBosluklar || once) && calisan && h.vardiyaNo.contains(a.v) &&
+            h.noktaNo.contains(a.n)) {
+            h.korunan.push_back(a);
+        } else if (a.e && a.v.empty() && calisan) {
+            h.bosIsaretler.push_back(a);
+            h.bosKume.insert(kisiGunAnahtari(a.p, a.g));
+        } else if (s.yalnizBosluklar || once) {
+            h.tasinan.push_back(a);
+        }
+    }
+}
+
+void koruKur(Hazirlik& h, const Cizelge* mevcut) {
+    if (!h.secenekler.koru || !mevcut) return;
+    std::vector<std::string> kisiler;
+    std::unordered_set<std::string> gorulen;
+    for (const auto& a : mevcut->atamalar) {
+        if (a.v.empty()) continue;
+        h.koruHaritasi[kisiGunAnahtari(a.p, a.g)] = yerAnahtari(a.n, a.v);
+        if (gorulen.insert(a.p).second) kisiler.push_back(a.p);
+    }
+    for (const auto& p : kisiler)
+        for (const auto& g : h.gunler) h.koruKumesi.insert(kisiGunAnahtari(p, g.yazi));
+}
+
+void kuyrukKur(Hazirlik& h, const Cizelge* onceki) {
+    if (!onceki) return;
+    for (const auto& a : onceki->atamalar) {
+        if (!h.kisiNo.contains(a.p) || !h.vardiyaNo.contains(a.v)) continue;
+        const auto no = gunNoCoz(a.g);
+        if (no && *no >= h.ilkGunNo - 7) h.kuyruk.emplace_back(a, *no);
+    }
+}
+
+void baslangicKur(Hazirlik& h, const Cizelge* mevcut) {
+    const int P = h.kisiSayisi();
+    h.gecBaslayan.assign(static_cast<std::size_t>(P), 0);
+    if (!h.secenekler.baslangic) return;
+    const std::string& bas = *h.secenekler.baslangic;
+    for (int d = 0; d < h.gunSayisi(); ++d)
+        if (h.gun(d).yazi >= bas) {
+            h.baslangicIndeksi = d;
+            break;
+        }
+    if (h.baslangicIndeksi == 0) return;
+    std::unordered_set<std::string> erken;
+    if (mevcut)
+        for (const auto& a : mevcut->atamalar)
+            if (!a.v.empty() && a.g < bas) erken.insert(a.p);
+    for (int i = 0; i < P; ++i)
+        h.gecBaslayan[static_cast<std::size_t>(i)] = !erken.contains(h.kisiler[static_cast<std::size_t>(i)]->id);
+}
+
+void yerleriKur(Hazirlik& h) {
+    const Isletme& is = *h.isletme;
+    std::map<std::tuple<std::string, std::string, std::string>, int> dolu;
+    for (const auto& a : h.korunan) ++dolu[{a.g, a.n, a.v}];
+    for (const auto& a : h.tasinan)
+        if (!a.v.empty()) ++dolu[{a.g, a.n, a.v}];
+
+    h.yerler.assign(h.gunler.size(), {});
+    for (int d = 0; d < h.gunSayisi(); ++d) {
+        const GunKaydi& g = h.gun(d);
+        for (std::size_t ni = 0; ni < is.noktalar.size(); ++ni) {
+            const Nokta& n = is.noktalar[ni];
+            if (!n.gunler.icerir(g.haftaGunu)) continue;
+            if (n.tatil == TatilDurumu::kapali && g.tamTatil) continue;
+            for (std::size_t vi = 0; vi < is.vardiyalar.size(); ++vi) {
+                const Vardiya& v = is.vardiyalar[vi];
+                const int gereken = n.gerekenGunden(v.id, g.no);
+                if (gereken <= 0) continue;
+                h.toplamDakika += static_cast<long long>(gereken) * v.netDakika();
+                if (v.geceVardiyasi()) h.toplamGece += gereken;
+                if (g.haftaSonu) h.toplamHaftaSonu += gereken;
+                if (g.tatil) h.toplamTatil += gereken;
+                int kalan = gereken;
+                if (!dolu.empty()) {
+                    const auto it = dolu.find({g.yazi, n.id, v.id});
+                    if (it != dolu.end()) kalan -= it->second;
+                }
+                if (kalan > 0)
+                    h.yerler[static_cast<std::size_t>(d)].push_back(
+                        {static_cast<int>(ni), static_cast<int>(vi), kalan});
+            }
+        }
+    }
+}
+
+void musaitlikKur(Hazirlik& h, const std::unordered_map<std::string, std::vector<const Izin*>>& izinler) {
+    const int D = h.gunSayisi();
+    h.musait.assign(h.kisiler.size(), std::vector<char>(static_cast<std::size_t>(D), 0));
+    for (std::size_t i = 0; i < h.kisiler.size(); ++i) {
+        const Personel& p = *h.kisiler[i];
+        const auto it = izinler.find(p.id);
+        const auto* kendi = it == izinler.end() ? nullptr : &it->second;
+        for (int d = 0; d < D; ++d) {
+            const GunKaydi& g = h.gun(d);
+            bool m = true;
+            if (p.baslangic && g.yazi < *p.baslangic) m = false;
+            else if (p.ayrildi && (!p.ayrilis || *p.ayrilis < g.yazi)) m = false;
+            else if (izinde(kendi, g.yazi)) m = false;
+            else if (p.bosGunler.icerir(g.haftaGunu)) m = false;
+            else if (!h.bosKume.empty() && h.bosKume.contains(kisiGunAnahtari(p.id, g.yazi))) m = false;
+            h.musait[i][static_cast<std::size_t>(d)] = m;
+        }
+    }
+}
+
+// For each day: the posts (positions) of its places, split by any and night shifts, and
+// the posts of its kept assignments, split the same way.
+struct GunNoktalari {
+    std::vector<int> yer, yerGece, korunan, korunanGece;
+};
+
+void paylariKur(Hazirlik& h) {
+    const Isletme& is = *h.isletme;
+    const int D = h.gunSayisi();
+    const std::size_t N = is.noktalar.size();
+    std::vector<GunNoktalari> gn(static_cast<std::size_t>(D));
+    auto ekle = [](std::vector<int>& l, int x) {
+        if (std::find(l.begin(), l.end(), x) == l.end()) l.push_back(x);
+    };
+    for (int d = 0; d < D; ++d)
+        for (const Yer& y : h.yerler[static_cast<std::size_t>(d)]) {
+            ekle(gn[static_cast<std::size_t>(d)].yer, y.nokta);
+            if (is.vardiyalar[static_cast<std::size_t>(y.vardiya)].geceVardiyasi())
+                ekle(gn[static_cast<std::size_t>(d)].yerGece, y.nokta);
+        }
+    std::unordered_map<std::string, int> gunIndeksi;
+    for (int d = 0; d < D; ++d) gunIndeksi.emplace(h.gun(d).yazi, d);
+    for (const auto& a : h.korunan) {
+        const auto it = gunIndeksi.find(a.g);
+        if (it == gunIndeksi.end()) continue;
+        auto& g = gn[static_cast<std::size_t>(it->second)];
+        const int n = h.noktaNo.at(a.n);
+        ekle(g.korunan, n);
+        if (h.vardiya(a.v)->geceVardiyasi()) ekle(g.korunanGece, n);
+    }
+
+    const std::size_t P = h.kisiler.size();
+    h.agirlik.resize(P);
+    h.payGun.assign(P, 0);
+    h.payGece.assign(P, 0);
+    h.payHaftaSonu.assign(P, 0);
+    h.payTatil.assign(P, 0);
+    std::vector<char> izin(N);
+    for (std::size_t i = 0; i < P; ++i) {
+        const Personel& p = *h.kisiler[i];
+        h.agirlik[i] = agirlikHesapla(p);
+        for (std::size_t n = 0; n < N; ++n) izin[n] = p.noktadaCalisir(is.noktalar[n].id);
+        auto herhangi = [&](const std::vector<int>& l) {
+            for (int n : l)
+                if (izin[static_cast<std::size_t>(n)]) return true;
+            return false;
+        };
+        int gun = 0, gece = 0, hs = 0, tatil = 0;
+        for (int d = h.gecBaslayan[i] ? h.baslangicIndeksi : 0; d < D; ++d) {
+            if (!h.musait[i][static_cast<std::size_t>(d)]) continue;
+            const auto& g = gn[static_cast<std::size_t>(d)];
+            const bool yer = herhangi(g.yer) || herhangi(g.korunan);
+            const bool yerGece = (!p.geceCalisamaz && herhangi(g.yerGece)) || herhangi(g.korunanGece);
+            if (yer) ++gun;
+            if (yerGece) ++gece;
+            if (yer && h.gun(d).haftaSonu) ++hs;
+            if (yer && h.gun(d).tatil) ++tatil;
+        }
+        h.payGun[i] = gun * h.agirlik[i];
+        h.payGece[i] = gece * h.agirlik[i];
+        h.payHaftaSonu[i] = hs * h.agirlik[i];
+        h.payTatil[i] = tatil * h.agirlik[i];
+        h.payGunToplam += h.payGun[i];
+        h.payGeceToplam += h.payGece[i];
+        h.payHaftaSonuToplam += h.payHaftaSonu[i];
+        h.payTatilToplam += h.payTatil[i];
+    }
+}
+
+void anaNoktalariKur(Hazirlik& h, const Cizelge* onceki) {
+    const Isletme& is = *h.isletme;
+    const std::size_t P = h.kisiler.size();
+    h.gecenAyAnaNokta.assign(P, std::nullopt);
+    h.atananAnaNokta.assign(P, std::nullopt);
+
+    if (onceki) {
+        // Posts per person in the order first met in last month's schedule.
+        std::unordered_map<std::string, std::vector<std::pair<std::string, int>>> sayilar;
+        for (const auto& a : onceki->atamalar) {
+            if (a.v.empty() || !h.kisiNo.contains(a.p)) continue;
+            auto& l = sayilar[a.p];
+            auto it = std::find_if(l.begin(), l.end(), [&](const auto& x) { return x.first == a.n; });
+            if (it == l.end())
+                l.emplace_back(a.n, 1);
+            else
+                ++it->second;
+        }
+        for (std::size_t i = 0; i < P; ++i) {
+            const auto it = sayilar.find(h.kisiler[i]->id);
+            if (it == sayilar.end()) continue;
+            const std::pair<std::string, int>* enCok = nullptr;
+            for (const auto& x : it->second)
+                if (!enCok || x.second > enCok->second) enCok = &x;
+            h.gecenAyAnaNokta[i] = enCok->first;
+        }
+    }
+
+    if (is.noktalar.size() >= 2) {
+        std::vector<std::pair<const Nokta*, long long>> tablo;
+        double D = 0;
+        for (const auto& n : is.noktalar) {
+            const long long t = haftalikTalep(is, n);
+            if (t > 0) {
+                tablo.emplace_back(&n, t);
+                D += static_cast<double>(t);
+            }
+        }
+        double W = 0;
+        for (double a : h.agirlik) W += a;
+        std::unordered_map<std::string, double> yuk;
+        for (std::size_t i = 0; i < P; ++i)
+            if (h.gecenAyAnaNokta[i]) yuk[*h.gecenAyAnaNokta[i]] += h.agirlik[i];
+        std::vector<std::pair<int, std::size_t>> sira;  // (posts of the table allowed, person)
+        for (std::size_t i = 0; i < P; ++i) {
+            if (h.gecenAyAnaNokta[i]) continue;
+            int k = 0;
+            for (const auto& [n, t] : tablo)
+                if (h.kisiler[i]->noktadaCalisir(n->id)) ++k;
+            sira.emplace_back(k, i);
+        }
+        std::stable_sort(sira.begin(), sira.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [k, i] : sira) {
+            const Nokta* secilen = nullptr;
+            double enIyi = 0;
+            for (const auto& [n, t] : tablo) {
+                if (!h.kisiler[i]->noktadaCalisir(n->id)) continue;
+                const double deger = static_cast<double>(t) * W / D - yuk[n->id];
+                if (!secilen || deger > enIyi) {
+                    secilen = n;
+                    enIyi = deger;
+                }
+            }
+            if (!secilen) continue;
+            h.atananAnaNokta[i] = secilen->id;
+            yuk[secilen->id] += h.agirlik[i];
+        }
+    }
+
+    h.anaNokta.resize(P);
+    for (std::size_t i = 0; i < P; ++i)
+        h.anaNokta[i] = h.gecenAyAnaNokta[i] ? h.gecenAyAnaNokta[i] : h.atananAnaNokta[i];
+}
+
+void sabitleriKur(Hazirlik& h, const Cizelge* sonraki) {
+    std::unordered_map<std::string, std::map<int, SabitGun>> kisiye;
+    auto kaydet = [&](const Atama& a, int no) {
+        const Vardiya& v = *h.vardiya(a.v);
+        const std::int64_t bas = static_cast<std::int64_t>(no) * gunDakikasi + v.baslangic;
+        SabitGun& s = kisiye[a.p][no];
+        s.araliklar.emplace_back(bas, bas + v.sure);
+        s.net += v.netDakika();
+    };
+    for (const auto& a : h.korunan)
+        if (const auto no = gunNoCoz(a.g)) kaydet(a, *no);
+    if (sonraki) {
+        const int sinir = h.ilkGunNo + h.gunSayisi() - 1 + 7;
+        for (const auto& a : sonraki->atamalar) {
+            if (a.v.empty() || !h.vardiyaNo.contains(a.v) || !h.kisiNo.contains(a.p)) continue;
+            const auto no = gunNoCoz(a.g);
+            if (no && *no <= sinir) kaydet(a, *no);
+        }
+    }
+    h.sabit.assign(h.kisiler.size(), {});
+    if (kisiye.empty()) return;
+    for (std::size_t i = 0; i < h.kisiler.size(); ++i) {
+        const auto it = kisiye.find(h.kisiler[i]->id);
+        if (it != kisiye.end()) h.sabit[i] = it->second;
+    }
+}
+
+void devirKur(Hazirlik& h, const Cizelge* onceki,
+              const std::unordered_map<std::string, std::vector<const Izin*>>& izinler) {
+    const Isletme& is = *h.isletme;
+    const std::size_t P = h.kisiler.size();
+    h.devir.assign(P, std::nullopt);
+    if (h.tercih() || h.secenekler.yalnizBosluklar || !onceki) return;
+    if (std::none_of(onceki->atamalar.begin(), onceki->atamalar.end(),
+                     [](const Atama& a) { return !a.v.empty(); }))
+        return;
+
+    // Posts open with some need, per day of last month.
+    const auto gunler = ayGunleri(ayKaydir(h.ay, -1));
+    const std::size_t N = is.noktalar.size();
+    std::vector<std::vector<char>> acik(gunler.size(), std::vector<char>(N, 0));
+    std::vector<std::string> yazilar;
+    for (std::size_t d = 0; d < gunler.size(); ++d) {
+        yazilar.push_back(tarihYaz(gunler[d]));
+        const int no = gunNo(gunler[d]);
+        for (std::size_t n = 0; n < N; ++n) {
+            const Nokta& nk = is.noktalar[n];
+            if (!nk.acikGunden(no)) continue;
+            for (const auto& v : is.vardiyalar)
+                if (nk.gerekenGunden(v.id, no) > 0) {
+                    acik[d][n] = 1;
+                    break;
+                }
+        }
+    }
+
+    std::vector<double> pay(P, 0);
+    double S = 0;
+    std::vector<char> izin(N);
+    for (std::size_t i = 0; i < P; ++i) {
+        const Personel& p = *h.kisiler[i];
+        const auto it = izinler.find(p.id);
+        const auto* kendi = it == izinler.end() ? nullptr : &it->second;
+        for (std::size_t n = 0; n < N; ++n) izin[n] = p.noktadaCalisir(is.noktalar[n].id);
+        int gun = 0;
+        for (std::size_t d = 0; d < gunler.size(); ++d) {
+            if (!p.calisir(yazilar[d]) || izinde(kendi, yazilar[d])) continue;
+            if (p.bosGunler.icerir(haftaGunu(gunler[d]))) continue;
+            bool var = false;
+            for (std::size_t n = 0; n < N && !var; ++n) var = acik[d][n] && izin[n];
+            if (var) ++gun;
+        }
+        pay[i] = gun * h.agirlik[i];
+        S += pay[i];
+    }
+
+    const auto ozet = kisiOzetleri(is, *onceki);
+    std::vector<KisiOzeti> kendi(P);
+    long long TM = 0, TN = 0, TW = 0;
+    for (std::size_t i = 0; i < P; ++i) {
+        const auto it = ozet.find(h.kisiler[i]->id);
+        if (it != ozet.end()) kendi[i] = it->second;
+        TM += kendi[i].dakika;
+        TN += kendi[i].gece;
+        TW += kendi[i].haftaSonu;
+    }
+    if (!(S > 0)) return;
+    for (std::size_t i = 0; i < P; ++i) {
+        const double s = pay[i];
+        h.devir[i] = Devir{
+            std::clamp(static_cast<double>(TM) * s / S - kendi[i].dakika, -1440.0, 1440.0),
+            std::clamp(static_cast<double>(TN) * s / S - kendi[i].gece, -3.0, 3.0),
+            std::clamp(static_cast<double>(TW) * s / S - kendi[i].haftaSonu, -3.0, 3.0)};
+    }
+}
+
+void tatilGecmisiKur(Hazirlik& h) {
+    const std::size_t P = h.kisiler.size();
+    h.tatilGecmisi.assign(P, 0);
+    if (h.tercih() || h.secenekler.yalnizBosluklar) return;
+    std::unordered_map<std::string, int> sayi;
+    for (int k = 1; k <= 12; ++k) {
+        const Cizelge* c = cizelgeBul(*h.isletme, ayKaydir(h.ay, -k));
+        if (!c) continue;
+        for (const auto& a : c->atamalar) {
+            if (a.v.empty() || !h.kisiNo.contains(a.p)) continue;
+            const auto no = gunNoCoz(a.g);
+            if (no && tatilTuruGunden(*no) != TatilTuru::yok) ++sayi[a.p];
+        }
+    }
+    long long toplam = 0;
+    for (std::size_t i = 0; i < P; ++i) {
+        const auto it = sayi.find(h.kisiler[i]->id);
+        h.tatilGecmisi[i] = it == sayi.end() ? 0 : it->second;
+        toplam += h.tatilGecmisi[i];
+    }
+    h.tatilOrtalamasi = P == 0 ? 0.0 : static_cast<double>(toplam) / static_cast<double>(P);
+}
+
+void hedefleriKur(Hazirlik& h) {
+    const std::size_t P = h.kisiler.size();
+    auto hedef = [](long long toplam, double pay, double payToplam) {
+        return payToplam == 0 ? 0.0 : static_cast<double>(toplam) * pay / payToplam;
+    };
+    h.hedefDakika.resize(P);
+    h.hedefGece.resize(P);
+    h.hedefHaftaSonu.resize(P);
+    h.hedefTatil.resize(P);
+    for (std::size_t i = 0; i < P; ++i) {
+        h.hedefDakika[i] = hedef(h.toplamDakika, h.payGun[i], h.payGunToplam);
+        h.hedefGece[i] = hedef(h.toplamGece, h.payGece[i], h.payGeceToplam);
+        h.hedefHaftaSonu[i] = hedef(h.toplamHaftaSonu, h.payHaftaSonu[i], h.payHaftaSonuToplam);
+        h.hedefTatil[i] = hedef(h.toplamTatil, h.payTatil[i], h.payTatilToplam);
+        if (const auto& d = h.devir[i]) {
+            h.hedefDakika[i] = std::max(0.0, h.hedefDakika[i] + 0.7 * d->dakika);
+            h.hedefGece[i] = std::max(0.0, h.hedefGece[i] + 0.7 * d->gece);
+            h.hedefHaftaSonu[i] = std::max(0.0, h.hedefHaftaSonu[i] + 0.7 * d->haftaSonu);
+        }
+    }
+}
+
+}  // namespace
+
+Hazirlik hazirla(const Isletme& is, std::string_view ay, const DagitimSecenekleri& secenekler) {
+    const auto ilk = ayIlkGunNo(ay);
+    if (!ilk) throw std::invalid_argument("Ay geçersiz: " + std::string(ay));
+
+    Hazirlik h;
+    h.isletme = &is;
+    h.ay = std::string(ay);
+    h.secenekler = secenekler;
+    h.ilkGunNo = *ilk;
+
+    h.kisiler = is.calisanlar(ay);
+    for (std::size_t i = 0; i < h.kisiler.size(); ++i) h.kisiNo.emplace(h.kisiler[i]->id, static_cast<int>(i));
+    for (std::size_t i = 0; i < is.vardiyalar.size(); ++i) h.vardiyaNo.emplace(is.vardiyalar[i].id, static_cast<int>(i));
+    for (std::size_t i = 0; i < is.noktalar.size(); ++i) h.noktaNo.emplace(is.noktalar[i].id, static_cast<int>(i));
+
+    const Cizelge* mevcut = cizelgeBul(is, ay);
+    const Cizelge* onceki = cizelgeBul(is, ayKaydir(ay, -1));
+    const Cizelge* sonraki = cizelgeBul(is, ayKaydir(ay, 1));
+
+    for (const Tarih& t : ayGunleri(ay)) {
+        GunKaydi g;
+        g.no = gunNo(t);
+        g.haftaGunu = haftaGunuGunden(g.no);
+        g.haftaSonu = g.haftaGunu >= 5;
+        g.tarih = t;
+        const TatilTuru tt = tatilTuruGunden(g.no);
+        g.tatil = tt != TatilTuru::yok;
+        g.tamTatil = tt == TatilTuru::tamGun;
+        g.yazi = tarihYaz(t);
+        h.gunler.push_back(std::move(g));
+    }
+
+    siniflandir(h, mevcut);
+    koruKur(h, mevcut);
+    kuyrukKur(h, onceki);
+    baslangicKur(h, mevcut);
+    yerleriKur(h);
+    const auto izinler = izinDizini(is);
+    musaitlikKur(h, izinler);
+    paylariKur(h);
+    anaNoktalariKur(h, onceki);
+    desenleriKur(h);
+    sabitleriKur(h, sonraki);
+    devirKur(h, onceki, izinler);
+    tatilGecmisiKur(h);
+    hedefleriKur(h);
+    return h;
+}
+
+}  // namespace dagitim_detay

@@ -1,0 +1,752 @@
+// Fast tries of the month distribution.
+//
+// Everything fixed for the run becomes integer indexes and bit sets (one bit per person):
+// who may work at a post, who is available on a day, who may work at night. Within a day
+// a person's running state changes only when the person is placed, and a placed person
+// is out for the rest of the day; so the rest, seven-day and part-time rules and the
+// post-independent part of the score are worked out once per person and shift at the
+// start of the day, and each pick only walks the bits of the remaining candidates.
+#include "motor/dagitim_hizli.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <bit>
+#include <exception>
+#include <limits>
+#include <mutex>
+#include <thread>
+
+#include "motor/cizelge.h"
+#include "motor/rastgele.h"
+
+namespace dagitim_detay {
+
+namespace {
+
+using Kelime = std::uint64_t;
+constexpr int pencere = 64;     // days from the window's first day (7 before the month)
+constexpr int haftaSayisi = 10;  // weeks a 64-day window can touch
+
+struct VardiyaBilgisi {
+    int bas = 0, sure = 0, net = 0;
+    bool gece = false;
+    bool uzunGeceRiski = false;  // long night in a sector that allows it with consent
+    int kanon = 0;               // first shift with the same id
+};
+
+struct PlanYeri {
+    int nokta = 0;    // post (first position with its id)
+    int vardiya = 0;  // shift position
+    int gereken = 0;
+    int anahtar = 0;  // place key
+};
+
+struct PlanKorunan {
+    int kisi = 0, vardiya = 0, nokta = 0;
+};
+
+struct PlanKuyruk {
+    int kisi = 0, gun = 0, vardiya = 0, nokta = 0;
+};
+
+struct SabitBilgi {
+    std::array<int, pencere> net{};
+    std::array<std::int64_t, pencere> enErken{};  // earliest fixed start of the day
+};
+
+struct KisiSabiti {
+    int saatSiniri = -1;  // minutes a week
+    int gunSiniri = -1;   // days a week
+    int tercihVardiya = -1;
+    int tatilGunu = -1;
+    bool geceOnayi = false;
+    bool desende = false;
+    bool uretilmis = false;
+    bool gecBaslayan = false;
+    bool koruda = false;
+    double tatilFarki = 0;
+    int anaNokta = -1;
+    double hedefDakika = 0, hedefGece = 0, hedefHaftaSonu = 0, hedefTatil = 0;
+    Kelime sabitMaske = 0;
+    int sabit = -1;
+};
+
+struct GunBilgisi {
+    int no = 0;
+    int haftaGunu = 0;
+    bool haftaSonu = false, tatil = false, doldur = false;
+};
+
+class Plan {
+public:
+    explicit Plan(const Hazirlik& h);
+
+    const Hazirlik& h;
+    int P = 0, D = 0, W = 0, V = 0;
+    int taban = 0;  // day number of the window's first day
+    bool tercihVar = false, koruVar = false, tekTip = false, tercihli = false;
+    std::vector<VardiyaBilgisi> vardiya;
+    std::vector<int> noktaKanon;    // post position -> first position with its id
+    std::vector<Kelime> noktaMaske;  // [post position][word]
+    std::vector<Kelime> musaitMaske;  // [day][word]
+    std::vector<Kelime> geceSerbest;  // [word]
+    std::vector<GunBilgisi> gunler;
+    std::vector<std::vector<PlanYeri>> yerler;
+    std::vector<std::vector<PlanKorunan>> korunan;
+    std::vector<PlanKuyruk> kuyruk;
+    std::vector<KisiSabiti> kisi;
+    std::vector<SabitBilgi> sabitler;
+    std::vector<short> istenen;  // [person][day]: shift (first position), -1 free, -2 unknown
+    std::vector<int> koru, tercih;  // [person][day]: key or -1
+    std::vector<char> sonEk;        // [key][shift position]: key ends with "|shiftId"
+    std::vector<int> yerAnahtar;    // [post position][shift position]
+    std::array<int, pencere> haftaRel{};
+    std::array<Kelime, pencere> haftaMaske{}, haftaSonrasi{};
+    std::vector<std::string> ekNoktalar;  // ids of posts that no longer exist
+
+    int bit(int d) const { return 7 + d; }
+    const Kelime* noktaSatiri(int n) const { return &noktaMaske[static_cast<std::size_t>(n) * static_cast<std::size_t>(W)]; }
+    const Kelime* musaitSatiri(int d) const { return &musaitMaske[static_cast<std::size_t>(d) * static_cast<std::size_t>(W)]; }
+    std::size_t kg(int i, int d) const { return static_cast<std::size_t>(i) * static_cast<std::size_t>(D) + static_cast<std::size_t>(d); }
+    const std::string& noktaId(int n) const {
+        const int N = static_cast<int>(h.isletme->noktalar.size());
+        return n < N ? h.isletme->noktalar[static_cast<std::size_t>(n)].id : ekNoktalar[static_cast<std::size_t>(n - N)];
+    }
+
+private:
+    std::unordered_map<std::string, int> anahtarlar_;
+    std::unordered_map<std::string, int> noktaNo_;
+    int anahtar(const std::string& s);
+    int nokta(const std::string& id);
+};
+
+int Plan::anahtar(const std::string& s) {
+    const auto [it, yeni] = anahtarlar_.emplace(s, static_cast<int>(anahtarlar_.size()));
+    if (yeni)
+        for (const auto& v : h.isletme->vardiyalar) sonEk.push_back(s.ends_with("|" + v.id));
+    return it->second;
+}
+
+int Plan::nokta(const std::string& id) {
+    const auto it = noktaNo_.find(id);
+    if (it != noktaNo_.end()) return it->second;
+    const int n = static_cast<int>(h.isletme->noktalar.size() + ekNoktalar.size());
+    ekNoktalar.push_back(id);
+    noktaNo_.emplace(id, n);
+    return n;
+}
+
+Plan::Plan(const Hazirlik& hz) : h(hz) {
+    const Isletme& is = *h.isletme;
+    P = h.kisiSayisi();
+    D = h.gunSayisi();
+    W = (P + 63) / 64;
+    V = static_cast<int>(is.vardiyalar.size());
+    taban = h.ilkGunNo - 7;
+    tercihli = h.tercih() != nullptr;
+    tercihVar = tercihli;
+    koruVar = !h.koruKumesi.empty();
+    tekTip = h.desen.tekTipEkip;
+    const bool istisnaTur = istisna(is.tur);
+
+    for (const auto& v : is.vardiyalar) {
+        VardiyaBilgisi b;
+        b.bas = v.baslangic;
+        b.sure = v.sure;
+        b.net = v.netDakika();
+        b.gece = v.geceVardiyasi();
+        b.uzunGeceRiski = istisnaTur && b.gece && b.net > 450;
+        b.kanon = h.vardiyaNo.at(v.id);
+        vardiya.push_back(b);
+    }
+    const std::size_t N = is.noktalar.size();
+    for (std::size_t n = 0; n < N; ++n) {
+        noktaKanon.push_back(h.noktaNo.at(is.noktalar[n].id));
+        noktaNo_.emplace(is.noktalar[n].id, static_cast<int>(n));
+    }
+    auto vardiyaKanon = [&](const std::string& id) { return h.vardiyaNo.at(id); };
+
+    // Window of 64 days from a week before the month: weeks and their masks.
+    const int ilkHafta = haftaNoGunden(taban);
+    for (int b = 0; b < pencere; ++b) haftaRel[static_cast<std::size_t>(b)] = haftaNoGunden(taban + b) - ilkHafta;
+    for (int b = 0; b < pencere; ++b)
+        for (int c = 0; c < pencere; ++c)
+            if (haftaRel[static_cast<std::size_t>(b)] == haftaRel[static_cast<std::size_t>(c)]) {
+                if (c != b) haftaMaske[static_cast<std::size_t>(b)] |= Kelime{1} << c;
+                if (c > b) haftaSonrasi[static_cast<std::size_t>(b)] |= Kelime{1} << c;
+            }
+
+    // Persons.
+    noktaMaske.assign(N * static_cast<std::size_t>(W), 0);
+    musaitMaske.assign(static_cast<std::size_t>(D) * static_cast<std::size_t>(W), 0);
+    geceSerbest.assign(static_cast<std::size_t>(W), 0);
+    kisi.resize(static_cast<std::size_t>(P));
+    for (int i = 0; i < P; ++i) {
+        const std::size_t ui = static_cast<std::size_t>(i);
+        const Personel& p = *h.kisiler[ui];
+        const Kelime b = Kelime{1} << (i % 64);
+        const std::size_t w = ui / 64;
+        for (std::size_t n = 0; n < N; ++n)
+            if (p.noktadaCalisir(is.noktalar[n].id)) noktaMaske[n * static_cast<std::size_t>(W) + w] |= b;
+        for (int d = 0; d < D; ++d)
+            if (h.musait[ui][static_cast<std::size_t>(d)]) musaitMaske[static_cast<std::size_t>(d) * static_cast<std::size_t>(W) + w] |= b;
+        if (!p.geceCalisamaz) geceSerbest[w] |= b;
+
+        KisiSabiti& k = kisi[ui];
+        if (p.haftalikSaat) k.saatSiniri = *p.haftalikSaat * 60;
+        if (p.haftalikGun) k.gunSiniri = *p.haftalikGun;
+        if (p.tercihVardiya && h.vardiyaNo.contains(*p.tercihVardiya)) k.tercihVardiya = h.vardiyaNo.at(*p.tercihVardiya);
+        if (p.tatilGunu) k.tatilGunu = *p.tatilGunu;
+        k.geceOnayi = p.geceOnayi;
+        k.desende = h.desen.desendeKisi(i);
+        k.uretilmis = h.desen.uretilmis(i);
+        k.gecBaslayan = h.gecBaslayan[ui];
+        k.tatilFarki = h.tatilGecmisi[ui] - h.tatilOrtalamasi;
+        if (h.anaNokta[ui]) k.anaNokta = nokta(*h.anaNokta[ui]);
+        k.hedefDakika = h.hedefDakika[ui];
+        k.hedefGece = h.hedefGece[ui];
+        k.hedefHaftaSonu = h.hedefHaftaSonu[ui];
+        k.hedefTatil = h.hedefTatil[ui];
+        if (!h.sabit[ui].empty()) {
+            SabitBilgi s;
+            s.enErken.fill(std::numeric_limits<std::int64_t>::max());
+            bool var = false;
+            for (const auto& [no, sg] : h.sabit[ui]) {
+                const int b2 = no - taban;
+                if (b2 < 0 || b2 >= pencere) continue;
+                var = true;
+                k.sabitMaske |= Kelime{1} << b2;
+                s.net[static_cast<std::size_t>(b2)] += sg.net;
+                for (const auto& [bas, son] : sg.araliklar)
+                    s.enErken[static_cast<std::size_t>(b2)] = std::min(s.enErken[static_cast<std::size_t>(b2)], bas);
+            }
+            if (var) {
+                k.sabit = static_cast<int>(sabitler.size());
+                sabitler.push_back(s);
+            }
+        }
+    }
+
+    // Days, places and kept assignments.
+    std::unordered_map<std::string, int> gunIndeksi;
+    for (int d = 0; d < D; ++d) {
+        const GunKaydi& g = h.gun(d);
+        gunler.push_back({g.no, g.haftaGunu, g.haftaSonu, g.tatil, h.doldurulur(d)});
+        gunIndeksi.emplace(g.yazi, d);
+    }
+    yerAnahtar.assign(N * static_cast<std::size_t>(V), 0);
+    for (std::size_t n = 0; n < N; ++n)
+        for (std::size_t v = 0; v < static_cast<std::size_t>(V); ++v)
+            yerAnahtar[n * static_cast<std::size_t>(V) + v] = anahtar(yerAnahtari(is.noktalar[n].id, is.vardiyalar[v].id));
+    yerler.resize(static_cast<std::size_t>(D));
+    for (int d = 0; d < D; ++d)
+        for (const Yer& y : h.yerler[static_cast<std::size_t>(d)])
+            yerler[static_cast<std::size_t>(d)].push_back(
+                {noktaKanon[static_cast<std::size_t>(y.nokta)], y.vardiya, y.gereken,
+                 yerAnahtar[static_cast<std::size_t>(y.nokta) * static_cast<std::size_t>(V) + static_cast<std::size_t>(y.vardiya)]});
+    korunan.resize(static_cast<std::size_t>(D));
+    for (const auto& a : h.korunan) {
+        const auto it = gunIndeksi.find(a.g);
+        if (it == gunIndeksi.end()) continue;
+        korunan[static_cast<std::size_t>(it->second)].push_back({h.kisiNo.at(a.p), vardiyaKanon(a.v), nokta(a.n)});
+    }
+    for (const auto& [a, no] : h.kuyruk) kuyruk.push_back({h.kisiNo.at(a.p), no, vardiyaKanon(a.v), nokta(a.n)});
+
+    // What the pattern asks of each person on each day.
+    istenen.assign(static_cast<std::size_t>(P) * static_cast<std::size_t>(D), -1);
+    for (int i = 0; i < P; ++i) {
+        if (!kisi[static_cast<std::size_t>(i)].desende) continue;
+        for (int d = 0; d < D; ++d) {
+            const auto ist = h.desen.istenen(i, h.gun(d).no);
+            short x = -1;
+            if (ist) {
+                const auto it = h.vardiyaNo.find(*ist);
+                x = it == h.vardiyaNo.end() ? short{-2} : static_cast<short>(it->second);
+            }
+            istenen[kg(i, d)] = x;
+        }
+    }
+
+    // Keep map and wishes as key numbers per person and day.
+    auto doldur = [&](std::vector<int>& hedef, auto&& bul) {
+        hedef.assign(static_cast<std::size_t>(P) * static_cast<std::size_t>(D), -1);
+        for (int i = 0; i < P; ++i)
+            for (int d = 0; d < D; ++d)
+                if (const std::string* deger = bul(kisiGunAnahtari(h.kisiler[static_cast<std::size_t>(i)]->id, h.gun(d).yazi)))
+                    hedef[kg(i, d)] = anahtar(*deger);
+    };
+    if (koruVar) {
+        doldur(koru, [&](const std::string& k) -> const std::string* {
+            const auto it = h.koruHaritasi.find(k);
+            return it == h.koruHaritasi.end() ? nullptr : &it->second;
+        });
+        for (int i = 0; i < P; ++i)
+            kisi[static_cast<std::size_t>(i)].koruda =
+                D > 0 && h.koruKumesi.contains(kisiGunAnahtari(h.kisiler[static_cast<std::size_t>(i)]->id, h.gun(0).yazi));
+    }
+    if (tercihVar) {
+        const TercihHaritasi& t = *h.tercih();
+        doldur(tercih, [&](const std::string& k) -> const std::string* {
+            const auto it = t.find(k);
+            return it == t.end() ? nullptr : &it->second;
+        });
+    }
+}
+
+// ---- one try ----
+
+struct KisiDurumu {
+    std::int64_t sonBitis = uzunZamanOnce;
+    Kelime gunler = 0;
+    std::array<int, haftaSayisi> haftaDakika{};
+    int dakika = 0, gece = 0, haftaSonu = 0, tatil = 0;
+    int desenSapma = 0, uzunGece = 0, haftaAsimi = 0, koruSapma = 0;
+    int sonNokta = -1, sonVardiya = -1, sonGun = -1000, anaNokta = -1;
+    std::vector<std::pair<int, int>> sayilar;  // post -> count, in insertion order
+
+    int& sayi(int n) {
+        for (auto& [k, v] : sayilar)
+            if (k == n) return v;
+        sayilar.emplace_back(n, 0);
+        return sayilar.back().second;
+    }
+    int sayiOku(int n) const {
+        for (const auto& [k, v] : sayilar)
+            if (k == n) return v;
+        return 0;
+    }
+};
+
+struct YeniAtama {
+    int kisi, nokta, vardiya;
+    int anaAnlik, sonAnlik;
+};
+
+struct HizliSonuc {
+    std::vector<std::array<int, 4>> yeni;      // day, post, shift position, person
+    std::vector<std::array<int, 4>> eksikler;  // day, post, shift position, missing
+    double maliyet = 0;
+};
+
+class HizliDeneme {
+public:
+    HizliDeneme(const Plan& p, std::uint64_t tohum) : p_(p), r_(tohum) {}
+    HizliSonuc calistir();
+
+private:
+    void yaz(int i, int gun, int v, int n, bool gece, bool hs, bool tatil);
+    void noktaDegistir(int i, int eski, int yeni);
+    bool gecer(int i, int d, int v) const;
+    double kisiKismi(int i, int d, int v) const;
+    double yerKismi(int i, int d, const PlanYeri& y) const;
+    int yerPuani(const YeniAtama& a, int d, int nokta) const;
+    void degisim(int d, std::vector<YeniAtama>& yeni);
+
+    const Plan& p_;
+    Rastgele r_;
+    std::vector<KisiDurumu> k_;
+};
+
+void HizliDeneme::yaz(int i, int gun, int v, int n, bool gece, bool hs, bool tatil) {
+    KisiDurumu& k = k_[static_cast<std::size_t>(i)];
+    const VardiyaBilgisi& vb = p_.vardiya[static_cast<std::size_t>(v)];
+    k.sonBitis = std::max(k.sonBitis, static_cast<std::int64_t>(gun) * 1440 + vb.bas + vb.sure);
+    const int b = gun - p_.taban;
+    if (b >= 0 && b < pencere) {
+        k.gunler |= Kelime{1} << b;
+        k.haftaDakika[static_cast<std::size_t>(p_.haftaRel[static_cast<std::size_t>(b)])] += vb.net;
+    }
+    k.dakika += vb.net;
+    if (gece) ++k.gece;
+    if (hs) ++k.haftaSonu;
+    if (tatil) ++k.tatil;
+    k.sonNokta = n;
+    k.sonVardiya = vb.kanon;
+    k.sonGun = gun;
+    const int yeni = ++k.sayi(n);
+    if (k.anaNokta < 0 || k.sayiOku(k.anaNokta) < yeni) k.anaNokta = n;
+}
+
+void HizliDeneme::noktaDegistir(int i, int eski, int yeni) {
+    KisiDurumu& k = k_[static_cast<std::size_t>(i)];
+    const bool vardi = std::any_of(k.sayilar.begin(), k.sayilar.end(), [&](const auto& x) { return x.first == eski; });
+    if (vardi)
+        --k.sayi(eski);
+    else
+        k.sayilar.emplace_back(eski, 0);  // a missing entry counts as 1 and becomes 0
+    ++k.sayi(yeni);
+    k.sonNokta = yeni;
+    const std::pair<int, int>* enCok = nullptr;
+    for (const auto& x : k.sayilar)
+        if (!enCok || x.second > enCok->second) enCok = &x;
+    k.anaNokta = enCok->first;
+}
+
+// The rules that depend on the running state: part-time limits, rest before and after,
+// seven days in a row.
+bool HizliDeneme::gecer(int i, int d, int v) const {
+    const KisiDurumu& k = k_[static_cast<std::size_t>(i)];
+    const KisiSabiti& s = p_.kisi[static_cast<std::size_t>(i)];
+    const VardiyaBilgisi& vb = p_.vardiya[static_cast<std::size_t>(v)];
+    const int b = p_.bit(d);
+    const int no = p_.gunler[static_cast<std::size_t>(d)].no;
+    const SabitBilgi* sabit = s.sabit >= 0 ? &p_.sabitler[static_cast<std::size_t>(s.sabit)] : nullptr;
+    if (s.saatSiniri >= 0 || s.gunSiniri >= 0) {
+        Kelime F = s.sabitMaske & p_.haftaSonrasi[static_cast<std::size_t>(b)] & ~k.gunler;
+        const int f = std::popcount(F);
+        int m = 0;
+        for (; F; F &= F - 1) m += sabit->net[static_cast<std::size_t>(std::countr_zero(F))];
+        if (s.saatSiniri >= 0 &&
+            s.saatSiniri < m + k.haftaDakika[static_cast<std::size_t>(p_.haftaRel[static_cast<std::size_t>(b)])] + vb.net)
+            return false;
+        if (s.gunSiniri >= 0 && std::popcount(k.gunler & p_.haftaMaske[static_cast<std::size_t>(b)]) + f >= s.gunSiniri)
+            return false;
+    }
+    const std::int64_t bas = static_cast<std::int64_t>(no) * 1440 + vb.bas;
+    if (bas - k.sonBitis < dinlenmeSiniri) return false;
+    if (sabit) {
+        const std::int64_t bit = bas + vb.sure;
+        for (int x = b + 1; x <= b + 2; ++x)
+            if ((s.sabitMaske >> x & 1u) && sabit->enErken[static_cast<std::size_t>(x)] - bit < dinlenmeSiniri)
+                return false;
+    }
+    const int once = std::min(6, std::countl_one(k.gunler << (pencere - b)));
+    const int sonra = std::min(6 - once, std::countr_one(s.sabitMaske >> (b + 1)));
+    return once + sonra + 1 < 7;
+}
+
+double HizliDeneme::kisiKismi(int i, int d, int v) const {
+    const KisiDurumu& k = k_[static_cast<std::size_t>(i)];
+    const KisiSabiti& s = p_.kisi[static_cast<std::size_t>(i)];
+    const VardiyaBilgisi& vb = p_.vardiya[static_cast<std::size_t>(v)];
+    const GunBilgisi& g = p_.gunler[static_cast<std::size_t>(d)];
+    const int b = p_.bit(d);
+    KisiPuanGirdisi x;
+    if (!p_.tercihli && s.desende && s.tercihVardiya < 0) {
+        const int ist = p_.istenen[p_.kg(i, d)];
+        if (ist == vb.kanon)
+            x.desen = s.uretilmis ? agDesenUyan : 40.0;
+        else if (ist == -1)
+            x.desen = s.uretilmis ? agDesenTatil : -25.0;
+        else
+            x.desen = s.uretilmis ? agDesenBaska : -12.0;
+    }
+    if (s.tercihVardiya >= 0) x.tercihVardiya = s.tercihVardiya == vb.kanon ? 70.0 : -25.0;
+    if (s.tatilGunu == g.haftaGunu) x.tatilGunu = -40.0;
+    x.p = ilerleme(d, p_.D, p_.h.baslangicIndeksi, s.gecBaslayan);
+    x.hedefDakika = s.hedefDakika;
+    x.dakika = k.dakika;
+    x.geceVardiyasi = vb.gece;
+    x.hedefGece = s.hedefGece;
+    x.gece = k.gece;
+    x.haftaSonuGunu = g.haftaSonu;
+    x.hedefHaftaSonu = s.hedefHaftaSonu;
+    x.haftaSonu = k.haftaSonu;
+    x.tatilGunuMu = g.tatil;
+    x.hedefTatil = s.hedefTatil;
+    x.tatil = k.tatil;
+    x.tatilGecmisFarki = s.tatilFarki;
+    x.haftaDakika = k.haftaDakika[static_cast<std::size_t>(p_.haftaRel[static_cast<std::size_t>(b)])];
+    x.net = vb.net;
+    x.uzunGeceOnaysiz = vb.uzunGeceRiski && !s.geceOnayi;
+    x.dunAyniVardiya = k.sonGun == g.no - 1 && k.sonVardiya == vb.kanon;
+    x.ayniVardiya = !s.desende && !p_.tercihli && k.sonVardiya == vb.kanon;
+    x.uzunDizi = ((k.gunler >> (b - 5)) & 0x1f) == 0x1f;
+    return kisiPuani(x);
+}
+
+double HizliDeneme::yerKismi(int i, int d, const PlanYeri& y) const {
+    const KisiDurumu& k = k_[static_cast<std::size_t>(i)];
+    double t = 0.0;
+    if (p_.tercihVar) {
+        const int w = p_.tercih[p_.kg(i, d)];
+        if (w < 0)
+            t += -30.0;
+        else if (w == y.anahtar)
+            t += 70.0;
+        else if (p_.sonEk[static_cast<std::size_t>(w) * static_cast<std::size_t>(p_.V) + static_cast<std::size_t>(y.vardiya)])
+            t += 35.0;
+        else
+            t += -15.0;
+    }
+    if (p_.koruVar) {
+        const int kd = p_.koru[p_.kg(i, d)];
+        if (kd >= 0 && kd == y.anahtar)
+            t += 80.0;
+        else if (kd >= 0 && p_.sonEk[static_cast<std::size_t>(kd) * static_cast<std::size_t>(p_.V) + static_cast<std::size_t>(y.vardiya)])
+            t += 45.0;
+        else if (kd >= 0)
+            t += 10.0;
+        else if (p_.kisi[static_cast<std::size_t>(i)].koruda)
+            t += -60.0;
+    }
+    if (k.anaNokta == y.nokta) t += p_.tekTip ? agAnaNokta : 4.0;
+    if (k.sonNokta == y.nokta) t += agSonNokta;
+    return t;
+}
+
+int HizliDeneme::yerPuani(const YeniAtama& a, int d, int nokta) const {
+    int t = 0;
+    if (a.anaAnlik == nokta) t += 2;
+    if (a.sonAnlik == nokta) t += 1;
+    const int anahtar = p_.yerAnahtar[static_cast<std::size_t>(nokta) * static_cast<std::size_t>(p_.V) + static_cast<std::size_t>(a.vardiya)];
+    if (p_.koruVar && p_.koru[p_.kg(a.kisi, d)] == anahtar) t += 3;
+    if (p_.tercihVar && p_.tercih[p_.kg(a.kisi, d)] == anahtar) t += 3;
+    return t;
+}
+
+// Same-day post exchange. Pairs on different shifts never exchange and an exchange
+// touches only its own shift's pairs, so each shift's group runs its own passes.
+void HizliDeneme::degisim(int d, std::vector<YeniAtama>& yeni) {
+    std::vector<int> gruplar;  // shift (first position) of each group, in first-seen order
+    std::vector<std::vector<int>> uyeler;
+    for (int x = 0; x < static_cast<int>(yeni.size()); ++x) {
+        const int kanon = p_.vardiya[static_cast<std::size_t>(yeni[static_cast<std::size_t>(x)].vardiya)].kanon;
+        auto it = std::find(gruplar.begin(), gruplar.end(), kanon);
+        if (it == gruplar.end()) {
+            gruplar.push_back(kanon);
+            uyeler.emplace_back();
+            it = gruplar.end() - 1;
+        }
+        uyeler[static_cast<std::size_t>(it - gruplar.begin())].push_back(x);
+    }
+    for (const auto& grup : uyeler) {
+        if (grup.size() < 2) continue;
+        for (int gecis = 0; gecis < 3; ++gecis) {
+            bool degisti = false;
+            for (std::size_t x = 0; x < grup.size(); ++x)
+                for (std::size_t y = x + 1; y < grup.size(); ++y) {
+                    YeniAtama& a = yeni[static_cast<std::size_t>(grup[x])];
+                    YeniAtama& b = yeni[static_cast<std::size_t>(grup[y])];
+                    if (a.nokta == b.nokta) continue;
+                    const std::size_t wa = static_cast<std::size_t>(a.kisi) / 64, wb = static_cast<std::size_t>(b.kisi) / 64;
+                    if (!(p_.noktaSatiri(b.nokta)[wa] >> (a.kisi % 64) & 1u)) continue;
+                    if (!(p_.noktaSatiri(a.nokta)[wb] >> (b.kisi % 64) & 1u)) continue;
+                    const int kazanc = yerPuani(a, d, b.nokta) + yerPuani(b, d, a.nokta) -
+                                       yerPuani(a, d, a.nokta) - yerPuani(b, d, b.nokta);
+                    if (kazanc <= 0) continue;
+                    const int na = a.nokta, nb = b.nokta;
+                    a.nokta = nb;
+                    b.nokta = na;
+                    noktaDegistir(a.kisi, na, nb);
+                    noktaDegistir(b.kisi, nb, na);
+                    if (p_.koruVar) {
+                        for (const auto& [kisi, eski, yeniN, v] :
+                             {std::array<int, 4>{a.kisi, na, nb, a.vardiya}, std::array<int, 4>{b.kisi, nb, na, b.vardiya}}) {
+                            const int kd = p_.koru[p_.kg(kisi, d)];
+                            const std::size_t V = static_cast<std::size_t>(p_.V);
+                            if (kd == p_.yerAnahtar[static_cast<std::size_t>(yeniN) * V + static_cast<std::size_t>(v)])
+                                --k_[static_cast<std::size_t>(kisi)].koruSapma;
+                            if (kd == p_.yerAnahtar[static_cast<std::size_t>(eski) * V + static_cast<std::size_t>(v)])
+                                ++k_[static_cast<std::size_t>(kisi)].koruSapma;
+                        }
+                    }
+                    degisti = true;
+                }
+            if (!degisti) break;
+        }
+    }
+}
+
+HizliSonuc HizliDeneme::calistir() {
+    const int P = p_.P, D = p_.D, W = p_.W, V = p_.V;
+    const std::size_t uW = static_cast<std::size_t>(W);
+    HizliSonuc sonuc;
+
+    k_.assign(static_cast<std::size_t>(P), KisiDurumu{});
+    for (const PlanKuyruk& q : p_.kuyruk) yaz(q.kisi, q.gun, q.vardiya, q.nokta, false, false, false);
+    for (int i = 0; i < P; ++i) {
+        KisiDurumu& k = k_[static_cast<std::size_t>(i)];
+        k.dakika = 0;
+        k.sayilar.clear();
+        k.anaNokta = p_.kisi[static_cast<std::size_t>(i)].anaNokta;
+        if (k.anaNokta >= 0) k.sayilar.emplace_back(k.anaNokta, 3);
+    }
+
+    std::vector<Kelime> yerlesen(uW);
+    std::vector<Kelime> gecerMaske(static_cast<std::size_t>(V) * uW);
+    std::vector<char> vardiyaVar(static_cast<std::size_t>(V));
+    std::vector<double> onbellek(static_cast<std::size_t>(P) * static_cast<std::size_t>(V));
+    struct GunYeri {
+        int aday;
+        const PlanYeri* y;
+    };
+    std::vector<GunYeri> yerler;
+    std::vector<YeniAtama> yeni;
+
+    for (int d = 0; d < D; ++d) {
+        const GunBilgisi& g = p_.gunler[static_cast<std::size_t>(d)];
+        std::fill(yerlesen.begin(), yerlesen.end(), 0);
+        for (const PlanKorunan& a : p_.korunan[static_cast<std::size_t>(d)]) {
+            yaz(a.kisi, g.no, a.vardiya, a.nokta, p_.vardiya[static_cast<std::size_t>(a.vardiya)].gece, g.haftaSonu, g.tatil);
+            yerlesen[static_cast<std::size_t>(a.kisi) / 64] |= Kelime{1} << (a.kisi % 64);
+        }
+        if (!g.doldur) continue;
+        const auto& gunYerleri = p_.yerler[static_cast<std::size_t>(d)];
+        if (gunYerleri.empty()) continue;
+
+        // Who passes every rule for each shift of the day, and their post-free score part.
+        std::fill(vardiyaVar.begin(), vardiyaVar.end(), 0);
+        const Kelime* musait = p_.musaitSatiri(d);
+        for (const PlanYeri& y : gunYerleri) {
+            if (vardiyaVar[static_cast<std::size_t>(y.vardiya)]) continue;
+            vardiyaVar[static_cast<std::size_t>(y.vardiya)] = 1;
+            const bool gece = p_.vardiya[static_cast<std::size_t>(y.vardiya)].gece;
+            Kelime* gm = &gecerMaske[static_cast<std::size_t>(y.vardiya) * uW];
+            for (std::size_t w = 0; w < uW; ++w) {
+                Kelime m = musait[w] & ~yerlesen[w] & (gece ? p_.geceSerbest[w] : ~Kelime{0});
+                Kelime sonuc2 = 0;
+                for (; m; m &= m - 1) {
+                    const int z = std::countr_zero(m);
+                    const int i = static_cast<int>(w) * 64 + z;
+                    if (!gecer(i, d, y.vardiya)) continue;
+                    sonuc2 |= Kelime{1} << z;
+                    onbellek[static_cast<std::size_t>(i) * static_cast<std::size_t>(V) + static_cast<std::size_t>(y.vardiya)] =
+                        kisiKismi(i, d, y.vardiya);
+                }
+                gm[w] = sonuc2;
+            }
+        }
+
+        yerler.clear();
+        for (const PlanYeri& y : gunYerleri) {
+            const Kelime* nm = p_.noktaSatiri(y.nokta);
+            const Kelime* gm = &gecerMaske[static_cast<std::size_t>(y.vardiya) * uW];
+            int aday = 0;
+            for (std::size_t w = 0; w < uW; ++w) aday += std::popcount(nm[w] & gm[w]);
+            yerler.push_back({aday, &y});
+        }
+        std::stable_sort(yerler.begin(), yerler.end(), [&](const GunYeri& a, const GunYeri& b) {
+            if (a.aday != b.aday) return a.aday < b.aday;
+            return p_.vardiya[static_cast<std::size_t>(a.y->vardiya)].gece && !p_.vardiya[static_cast<std::size_t>(b.y->vardiya)].gece;
+        });
+
+        yeni.clear();
+        for (const GunYeri& gy : yerler) {
+            const PlanYeri& y = *gy.y;
+            const VardiyaBilgisi& vb = p_.vardiya[static_cast<std::size_t>(y.vardiya)];
+            const Kelime* nm = p_.noktaSatiri(y.nokta);
+            const Kelime* gm = &gecerMaske[static_cast<std::size_t>(y.vardiya) * uW];
+            for (int r = 0; r < y.gereken; ++r) {
+                int secilen = -1;
+                double enIyi = 0;
+                for (std::size_t w = 0; w < uW; ++w) {
+                    for (Kelime m = nm[w] & gm[w] & ~yerlesen[w]; m; m &= m - 1) {
+                        const int i = static_cast<int>(w) * 64 + std::countr_zero(m);
+                        const double puan =
+                            onbellek[static_cast<std::size_t>(i) * static_cast<std::size_t>(V) + static_cast<std::size_t>(y.vardiya)] +
+                            yerKismi(i, d, y) + r_.birim() * 3.0;
+                        if (secilen < 0 || puan > enIyi) {
+                            secilen = i;
+                            enIyi = puan;
+                        }
+                    }
+                }
+                if (secilen < 0) {
+                    sonuc.eksikler.push_back({d, y.nokta, y.vardiya, y.gereken - r});
+                    break;
+                }
+                KisiDurumu& k = k_[static_cast<std::size_t>(secilen)];
+                const KisiSabiti& s = p_.kisi[static_cast<std::size_t>(secilen)];
+                if (!p_.tercihli) {
+                    if (s.desende && p_.istenen[p_.kg(secilen, d)] != vb.kanon) ++k.desenSapma;
+                } else if (p_.tercih[p_.kg(secilen, d)] != y.anahtar) {
+                    ++k.desenSapma;
+                }
+                if (vb.uzunGeceRiski && !s.geceOnayi) ++k.uzunGece;
+                const int hd = k.haftaDakika[static_cast<std::size_t>(p_.haftaRel[static_cast<std::size_t>(p_.bit(d))])];
+                if (hd <= haftaSiniri && hd + vb.net > haftaSiniri) ++k.haftaAsimi;
+                if (p_.koruVar && p_.koru[p_.kg(secilen, d)] != y.anahtar) ++k.koruSapma;
+                yeni.push_back({secilen, y.nokta, y.vardiya, k.anaNokta, k.sonNokta});
+                yaz(secilen, g.no, y.vardiya, y.nokta, vb.gece, g.haftaSonu, g.tatil);
+                yerlesen[static_cast<std::size_t>(secilen) / 64] |= Kelime{1} << (secilen % 64);
+            }
+        }
+        degisim(d, yeni);
+        for (const YeniAtama& a : yeni) sonuc.yeni.push_back({d, a.nokta, a.vardiya, a.kisi});
+    }
+
+    int eksik = 0;
+    for (const auto& e : sonuc.eksikler) eksik += e[3];
+    double maliyet = 1000.0 * eksik;
+    for (int i = 0; i < P; ++i) {
+        const KisiDurumu& k = k_[static_cast<std::size_t>(i)];
+        const KisiSabiti& s = p_.kisi[static_cast<std::size_t>(i)];
+        maliyet += kisiMaliyeti(k.haftaAsimi, k.uzunGece, k.desenSapma, p_.tercihli, k.koruSapma, k.dakika,
+                                s.hedefDakika, k.gece, s.hedefGece, k.haftaSonu, s.hedefHaftaSonu, k.tatil,
+                                s.hedefTatil);
+    }
+    sonuc.maliyet = maliyet;
+    return sonuc;
+}
+
+DenemeSonucu sonucaCevir(const Plan& p, HizliSonuc&& r) {
+    const Hazirlik& h = p.h;
+    const Isletme& is = *h.isletme;
+    DenemeSonucu s;
+    s.atamalar.reserve(h.korunan.size() + h.bosIsaretler.size() + h.tasinan.size() + r.yeni.size());
+    s.atamalar = h.korunan;
+    s.atamalar.insert(s.atamalar.end(), h.bosIsaretler.begin(), h.bosIsaretler.end());
+    s.atamalar.insert(s.atamalar.end(), h.tasinan.begin(), h.tasinan.end());
+    for (const auto& [d, n, v, i] : r.yeni)
+        s.atamalar.push_back(Atama{h.gun(d).yazi, p.noktaId(n), is.vardiyalar[static_cast<std::size_t>(v)].id,
+                                   h.kisiler[static_cast<std::size_t>(i)]->id, false});
+    for (const auto& [d, n, v, e] : r.eksikler)
+        s.eksikler.push_back({e, h.gun(d).yazi, p.noktaId(n), is.vardiyalar[static_cast<std::size_t>(v)].id});
+    s.maliyet = r.maliyet;
+    return s;
+}
+
+}  // namespace
+
+DenemeSonucu hizliDenemeler(const Hazirlik& h, int deneme, int isParcacigi) {
+    const Plan plan(h);
+    deneme = std::max(1, deneme);
+    int T = isParcacigi > 0 ? isParcacigi : static_cast<int>(std::thread::hardware_concurrency());
+    T = std::clamp(T, 1, deneme);
+
+    // Each worker keeps its own best; the overall best is the lowest cost, the earliest
+    // try on equal cost, exactly as when the tries run one after another.
+    struct EnIyi {
+        int k = -1;
+        HizliSonuc sonuc;
+    };
+    std::vector<EnIyi> enIyiler(static_cast<std::size_t>(T));
+    std::atomic<int> sirada{0};
+    std::exception_ptr hata;
+    std::mutex hataKilidi;
+    auto isci = [&](int t) {
+        try {
+            EnIyi& e = enIyiler[static_cast<std::size_t>(t)];
+            for (int k = sirada++; k < deneme; k = sirada++) {
+                HizliSonuc r = HizliDeneme(plan, denemeTohumu(k)).calistir();
+                if (e.k < 0 || r.maliyet < e.sonuc.maliyet || (r.maliyet == e.sonuc.maliyet && k < e.k)) {
+                    e.k = k;
+                    e.sonuc = std::move(r);
+                }
+            }
+        } catch (...) {
+            const std::lock_guard kilit(hataKilidi);
+            if (!hata) hata = std::current_exception();
+            sirada = deneme;
+        }
+    };
+    if (T == 1) {
+        isci(0);
+    } else {
+        std::vector<std::thread> iplikler;
+        for (int t = 0; t < T; ++t) iplikler.emplace_back(isci, t);
+        for (auto& i : iplikler) i.join();
+    }
+    if (hata) std::rethrow_exception(hata);
+
+    EnIyi* en = nullptr;
+    for (auto& e : enIyiler)
+        if (e.k >= 0 && (!en || e.sonuc.maliyet < en->sonuc.maliyet ||
+                         (e.sonuc.maliyet == en->sonuc.maliyet && e.k < en->k)))
+            en = &e;
+    return sonucaCevir(plan, std::move(en->sonuc));
+}
+
+}  // namespace dagitim_detay
