@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <span>
 #include <cstdint>
 #include <cstring>
 #include <unordered_map>
@@ -39,21 +40,51 @@ struct KimlikOzeti {
         return static_cast<std::size_t>(h ^ (h >> 32));
     }
 };
-using Dizin = std::unordered_map<std::string_view, int, KimlikOzeti>;
+// Identifier -> index of its first record (later duplicates never win, as in the model's
+// lookups). Open addressing over a flat array: one probe and one compare in the usual case.
+class Dizin {
+  public:
+    template <class Liste>
+    explicit Dizin(const Liste& liste) {
+        std::size_t kapasite = 16;
+        while (kapasite < liste.size() * 2) kapasite <<= 1;
+        maske_ = kapasite - 1;
+        yuvalar_.resize(kapasite);
+        for (std::size_t i = 0; i < liste.size(); ++i) {
+            const std::string_view id = liste[i].id;
+            const std::size_t h = KimlikOzeti{}(id);
+            std::size_t y = h & maske_;
+            while (yuvalar_[y].deger >= 0 && !(yuvalar_[y].ozet == h && yuvalar_[y].anahtar == id)) y = (y + 1) & maske_;
+            if (yuvalar_[y].deger < 0) yuvalar_[y] = Yuva{id, h, static_cast<int>(i)};
+        }
+    }
 
-// Identifier -> index of its first record; later duplicates never win (as the lookups).
+    // The index, or -1.
+    int operator()(std::string_view id) const {
+        const std::size_t h = KimlikOzeti{}(id);
+        for (std::size_t y = h & maske_;; y = (y + 1) & maske_) {
+            const Yuva& k = yuvalar_[y];
+            if (k.deger < 0) return -1;
+            if (k.ozet == h && k.anahtar == id) return k.deger;
+        }
+    }
+
+  private:
+    struct Yuva {
+        std::string_view anahtar;
+        std::size_t ozet = 0;
+        int deger = -1;  // -1: empty
+    };
+    std::vector<Yuva> yuvalar_;
+    std::size_t maske_ = 0;
+};
+
 template <class Liste>
 Dizin dizin(const Liste& liste) {
-    Dizin d;
-    d.reserve(liste.size() * 2);
-    for (std::size_t i = 0; i < liste.size(); ++i) d.try_emplace(liste[i].id, static_cast<int>(i));
-    return d;
+    return Dizin(liste);
 }
 
-int bul(const Dizin& d, std::string_view id) {
-    const auto it = d.find(id);
-    return it == d.end() ? -1 : it->second;
-}
+int bul(const Dizin& d, std::string_view id) { return d(id); }
 
 // Lookup that remembers its last answer: schedules run in day, post, shift order, so the
 // same day text, post and shift come many times in a row.
@@ -91,6 +122,17 @@ class SonGun {
     std::string_view son_;
     std::optional<int> deger_;
     bool gecerli_ = false;
+};
+
+// One week of a person's tasks.
+struct Hafta {
+    int no = 0;
+    int dakika = 0;
+    int gunSayisi = 0;
+    int sonGun = INT_MIN;
+    bool gece = false;
+    bool diger = false;
+    bool buAy = false;
 };
 
 struct VardiyaBilgisi {
@@ -184,9 +226,11 @@ struct Denetci {
 
     // Scratch lists reused from one person to the next.
     std::vector<const Gorev*> B_;
+    std::vector<const Gorev*> sirali_;
+    std::vector<Hafta> haftalar_;
     std::vector<int> gunNolari_;
 
-    void kisiyiDenetle(const Personel& p, int kisiNo, const std::vector<Gorev>& T);
+    void kisiyiDenetle(const Personel& p, int kisiNo, std::span<const Gorev> T);
     void bulgu(const Personel& p, std::string_view tur, std::string metin,
                std::string aciklama, const std::vector<const Gorev*>& bulunan);
 };
@@ -219,7 +263,7 @@ std::vector<std::string> gunleri(const std::vector<const Gorev*>& bulunan) {
     return g;
 }
 
-void Denetci::kisiyiDenetle(const Personel& p, int kisiNo, const std::vector<Gorev>& T) {
+void Denetci::kisiyiDenetle(const Personel& p, int kisiNo, std::span<const Gorev> T) {
     auto& B = B_;
     B.clear();
     for (const auto& g : T)
@@ -328,23 +372,16 @@ void Denetci::kisiyiDenetle(const Personel& p, int kisiNo, const std::vector<Gor
     }
 
     // Weekly totals over all tasks, weeks in ascending order.
-    struct Hafta {
-        int no = 0;
-        int dakika = 0;
-        int gunSayisi = 0;
-        int sonGun = INT_MIN;
-        bool gece = false;
-        bool diger = false;
-        bool buAy = false;
-    };
-    std::vector<Hafta> haftalar;
+    auto& haftalar = haftalar_;
+    haftalar.clear();
     {
-        std::vector<const Gorev*> sirali;
-        sirali.reserve(T.size());
+        auto& sirali = sirali_;
+        sirali.clear();
         for (const auto& g : T) sirali.push_back(&g);
-        // Tasks are in start order; day order only differs for odd shift starts.
-        std::stable_sort(sirali.begin(), sirali.end(),
-                         [](const Gorev* a, const Gorev* b) { return a->gun < b->gun; });
+        // Tasks are in start order, which is day order unless a shift starts outside its day.
+        auto gunuOnce = [](const Gorev* a, const Gorev* b) { return a->gun < b->gun; };
+        if (!std::is_sorted(sirali.begin(), sirali.end(), gunuOnce))
+            std::stable_sort(sirali.begin(), sirali.end(), gunuOnce);
         for (const Gorev* g : sirali) {
             const int h = g->hafta();
             if (haftalar.empty() || haftalar.back().no != h) haftalar.push_back(Hafta{h});
@@ -548,8 +585,9 @@ std::vector<Uyari> cizelgeDenetle(const Isletme& is, std::string_view ay) {
         if (k >= 0) d.izinler[static_cast<std::size_t>(k)].push_back(&i);
     }
 
-    // Tasks per person (index of the person's first record); previous month first.
-    std::vector<std::vector<Gorev>> gorevler(is.personel.size());
+    // Tasks, previous month first, then grouped per person (index of the person's first
+    // record) by a counting sort that keeps their order.
+    std::vector<std::pair<int, Gorev>> tumu;
     SonBulunan vardiyaBul(vardiyaDizini), noktaBul(noktaDizini);
     SonGun gunBul;
     auto gorevEkle = [&](const Cizelge& c, bool bu) {
@@ -564,17 +602,33 @@ std::vector<Uyari> cizelgeDenetle(const Isletme& is, std::string_view ay) {
             if (k < 0) continue;
             const auto& vb = d.vardiyalar[static_cast<std::size_t>(v)];
             const long long bas = static_cast<long long>(*g) * gunDakikasi + vb.baslangic;
-            gorevler[static_cast<std::size_t>(k)].push_back(Gorev{&a, v, *g, bas, bas + vb.sure, bu});
+            tumu.emplace_back(k, Gorev{&a, v, *g, bas, bas + vb.sure, bu});
         }
     };
     if (ilk) {
         const auto onceki = is.cizelgeler.find(ayKaydir(ay, -1));
-        if (onceki != is.cizelgeler.end()) gorevEkle(onceki->second, false);
+        if (onceki != is.cizelgeler.end()) {
+            tumu.reserve(onceki->second.atamalar.size() / 2 + buAy.atamalar.size());
+            gorevEkle(onceki->second, false);
+        }
     }
     gorevEkle(buAy, true);
+    std::vector<std::size_t> kisiBasi(is.personel.size() + 1, 0);
+    for (const auto& [k, g] : tumu) ++kisiBasi[static_cast<std::size_t>(k) + 1];
+    for (std::size_t i = 1; i < kisiBasi.size(); ++i) kisiBasi[i] += kisiBasi[i - 1];
+    std::vector<Gorev> gorevler(tumu.size());
+    {
+        std::vector<std::size_t> yer(kisiBasi.begin(), kisiBasi.end() - 1);
+        for (const auto& [k, g] : tumu) gorevler[yer[static_cast<std::size_t>(k)]++] = g;
+    }
     auto basaGore = [](const Gorev& a, const Gorev& b) { return a.bas < b.bas; };
-    for (auto& l : gorevler)
+    auto kisininGorevleri = [&](std::size_t k) {
+        return std::span<Gorev>(gorevler.data() + kisiBasi[k], kisiBasi[k + 1] - kisiBasi[k]);
+    };
+    for (std::size_t k = 0; k < is.personel.size(); ++k) {
+        auto l = kisininGorevleri(k);
         if (!std::is_sorted(l.begin(), l.end(), basaGore)) std::stable_sort(l.begin(), l.end(), basaGore);
+    }
 
     // People per day, post and shift; and, per post, this month's assignments.
     std::vector<int> sayilar(D * N * V, 0);
@@ -697,7 +751,7 @@ std::vector<Uyari> cizelgeDenetle(const Isletme& is, std::string_view ay) {
     // Every person with duty this month.
     for (const auto& p : is.personel) {
         const int k = bul(kisiDizini, p.id);
-        d.kisiyiDenetle(p, k, gorevler[static_cast<std::size_t>(k)]);
+        d.kisiyiDenetle(p, k, kisininGorevleri(static_cast<std::size_t>(k)));
     }
 
     // Long night shifts without consent.
