@@ -4,11 +4,13 @@
 
 #include <QCoreApplication>
 #include <fstream>
+#include <map>
 
 #include "motor/dosya.h"
 #include "tests/veri/gecici_klasor.h"
 #include "tests/veri/hata_ayiklama.h"
 #include "veri/guvenli_yazma.h"
+#include "veri/ayarlar.h"
 #include "veri/gzip.h"
 
 namespace {
@@ -246,6 +248,65 @@ TEST(VarsayilanVeriKlasoru, KullanicininUygulamaVeriKlasoru) {
     EXPECT_EQ(varsayilanVeriKlasoru(), k / "Belvan");
     QCoreApplication::setApplicationName("Belvan");
     EXPECT_EQ(varsayilanVeriKlasoru(), k / "Belvan");
+}
+
+}  // namespace
+
+namespace {
+
+std::map<fs::path, std::string> icerikler(const fs::path& kok) {
+    std::map<fs::path, std::string> m;
+    for (const auto& g : fs::recursive_directory_iterator(kok))
+        if (g.is_regular_file()) m[fs::relative(g.path(), kok)] = dosyaOku(g.path());
+    return m;
+}
+
+TEST(DosyaDeposu, HerKlasordekiBozukDosyalarDigerleriniGizlemezHicbirSeyDegismez) {
+    GeciciKlasor k;
+    DosyaDeposu d(k.yol());
+    const Isletme a = isletme("a", "A");
+    d.kaydet(a);
+    const Yedek ay = d.yedekAl(a, "gunluk", an(1));
+    const Yedek giden = d.yedekAl(isletme("gitti", "Gitti"), "silmeden-once", an(2));
+    const auto s = surum(1, 0, false);
+    d.surumKaydet("a", s);
+    DosyaAyarlari(k.yol()).yaz("tema", "koyu");
+
+    const std::string gecerli = isletmeMetni(isletme("x", "X"));
+    const std::vector<std::string> bozuklar = {
+        "", gecerli.substr(0, gecerli.size() / 2), "ad;soyad\n", "[]", "\xEF\xBB\xBF[1]",
+        "{\"id\":\"x\",\"ad\":\"\xff\"}", std::string(300000, '[') + std::string(300000, ']'),
+        std::string("\x1f\x8b\x08", 3),
+    };
+    int n = 0;
+    for (const auto& b : bozuklar) {
+        char ad[32];
+        std::snprintf(ad, sizeof ad, "202501%02d-000000_elle", n + 1);
+        yaz(k / "isletmeler" / ("bozuk" + std::to_string(n) + ".json"), b);
+        yaz(k / "yedekler" / "a" / (std::string(ad) + ".json.gz"), b);
+        yaz(k / "yedekler" / "a" / ("y" + std::to_string(n) + ".json.gz"), gzipSikistir(b));
+        yaz(k / "surumler" / "a" / "2025-03" / ("b" + std::to_string(n) + ".json.gz"), b);
+        yaz(k / "surumler" / "a" / "2025-03" / ("g" + std::to_string(n) + ".json.gz"), gzipSikistir(b));
+        ++n;
+    }
+    yaz(k / "isletmeler" / "a.json.yeni", gecerli);
+    const auto once = icerikler(k.yol());
+
+    HataAyiklamaSatirlari satirlar;
+    EXPECT_EQ(d.isletmeler(), std::vector<Isletme>{a});
+    const auto yedekler = d.yedekler("a");
+    EXPECT_EQ(yedekler.size(), 1 + bozuklar.size());  // listed by name; reading tells
+    EXPECT_EQ(d.yedegiOku(ay), a);
+    for (const auto& y : yedekler)
+        if (y != ay) {
+            EXPECT_ANY_THROW(d.yedegiOku(y)) << y.anahtar;
+        }
+    EXPECT_EQ(d.silinenler(), (std::vector<std::pair<std::string, Yedek>>{{"Gitti", giden}}));
+    EXPECT_EQ(d.surumler("a", "2025-03"), std::vector<CizelgeSurumu>{s});
+    EXPECT_EQ(DosyaAyarlari(k.yol()).oku("tema"), QString("koyu"));
+    EXPECT_EQ(icerikler(k.yol()), once);
+    EXPECT_EQ(satirlar.sayi("Okunamayan kayıt: "), static_cast<qsizetype>(bozuklar.size()));
+    EXPECT_EQ(satirlar.sayi("Okunamayan sürüm: "), static_cast<qsizetype>(2 * bozuklar.size()));
 }
 
 }  // namespace
