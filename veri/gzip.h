@@ -12,4 +12,4 @@ std::string gzipSikistir(std::string_view veri, int seviye = 6);
 // The data of exactly one complete gzip member: a wrong header, a bad checksum, a cut-off
 // end or bytes after the member are errors, never a partial result. Output larger than
 // enBuyuk bytes is refused so a crafted file cannot exhaust memory.
-std::string gzipAc(std::string_view veri, std::size_t enBuyuk = std::size_t{256} << 20);
+std::string gzipAc(std::string_view veri, std::size_t enBuyuk = std::size_t{64} << 20);
