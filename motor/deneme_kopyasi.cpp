@@ -1,10 +1,13 @@
 #include "motor/deneme_kopyasi.h"
 
+#include <algorithm>
+
 #include "motor/cizelge.h"
 
 namespace detail {
 
-Isletme denemeKopyasi(const Isletme& isletme, const std::vector<std::string>& aylar) {
+Isletme denemeKopyasi(const Isletme& isletme, const std::vector<std::string>& aylar,
+                      const std::vector<std::string>* kisiler) {
     Isletme k;
     k.id = isletme.id;
     k.ad = isletme.ad;
@@ -19,8 +22,16 @@ Isletme denemeKopyasi(const Isletme& isletme, const std::vector<std::string>& ay
     k.guncelleme = isletme.guncelleme;
     for (const auto& ay : aylar) {
         if (k.cizelgeler.contains(ay)) continue;
-        if (auto it = isletme.cizelgeler.find(ay); it != isletme.cizelgeler.end())
+        const auto it = isletme.cizelgeler.find(ay);
+        if (it == isletme.cizelgeler.end()) continue;
+        if (!kisiler) {
             k.cizelgeler.emplace(it->first, it->second);
+            continue;
+        }
+        Cizelge c{it->second.ay, {}, it->second.dagitim};
+        for (const auto& a : it->second.atamalar)
+            if (std::find(kisiler->begin(), kisiler->end(), a.p) != kisiler->end()) c.atamalar.push_back(a);
+        k.cizelgeler.emplace(it->first, std::move(c));
     }
     return k;
 }

@@ -11,8 +11,9 @@
 namespace detail {
 
 // Everything of the workplace except the schedules, plus the schedules of the given months
-// that exist.
-Isletme denemeKopyasi(const Isletme& isletme, const std::vector<std::string>& aylar);
+// that exist; with kisiler, only the assignments of those people.
+Isletme denemeKopyasi(const Isletme& isletme, const std::vector<std::string>& aylar,
+                      const std::vector<std::string>* kisiler = nullptr);
 
 // The months a check around this day reaches (it looks at most a week either way): the
 // day's month and the months before and after it. Nothing for a day that is not a date.

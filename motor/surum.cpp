@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <tuple>
-#include <unordered_map>
 
 #include "motor/cizelge.h"
 #include "motor/denetim.h"
@@ -12,49 +11,69 @@
 
 namespace {
 
-// Cell key "personId|day" -> contents text, with the keys in first-seen order.
-struct Kutular {
-    std::vector<std::string> sira;
-    std::unordered_map<std::string, std::string> icerik;
-
-    const std::string* bul(const std::string& k) const {
-        const auto it = icerik.find(k);
-        return it == icerik.end() ? nullptr : &it->second;
-    }
+// One assignment's part of its cell's contents: "postId/shiftId", "-" for a blank mark.
+struct Parca {
+    const Atama* a;
+    std::string metin;
 };
 
-Kutular kutular(const std::vector<Atama>& atamalar) {
-    std::unordered_map<std::string, std::vector<std::string>> parcalar;
-    std::vector<std::string> sira;
-    for (const auto& a : atamalar) {
-        std::string k = a.p + "|" + a.g;
-        auto [it, yeni] = parcalar.try_emplace(k);
-        if (yeni) sira.push_back(std::move(k));
-        it->second.push_back(a.v.empty() ? std::string("-") : a.n + "/" + a.v);
-    }
-    Kutular sonuc;
-    sonuc.icerik.reserve(parcalar.size());
-    for (auto& [k, p] : parcalar) {
-        std::sort(p.begin(), p.end());
-        std::string metin;
-        for (std::size_t i = 0; i < p.size(); ++i) {
-            if (i) metin += ',';
-            metin += p[i];
-        }
-        sonuc.icerik.emplace(k, std::move(metin));
-    }
-    sonuc.sira = std::move(sira);
-    return sonuc;
+// The cells of a list in (person, day) order; within a cell the parts are sorted, so a
+// cell's contents text is its parts joined with ",".
+std::vector<Parca> kutular(const std::vector<Atama>& atamalar) {
+    std::vector<Parca> l;
+    l.reserve(atamalar.size());
+    for (const auto& a : atamalar) l.push_back({&a, a.v.empty() ? std::string("-") : a.n + "/" + a.v});
+    std::sort(l.begin(), l.end(), [](const Parca& x, const Parca& y) {
+        return std::tie(x.a->p, x.a->g, x.metin) < std::tie(y.a->p, y.a->g, y.metin);
+    });
+    return l;
 }
 
-// Keys of both sides: eski's in first-seen order, then the new ones of yeni.
-std::vector<const std::string*> birlesim(const Kutular& eski, const Kutular& yeni) {
-    std::vector<const std::string*> sonuc;
-    sonuc.reserve(eski.sira.size() + yeni.sira.size());
-    for (const auto& k : eski.sira) sonuc.push_back(&k);
-    for (const auto& k : yeni.sira)
-        if (!eski.bul(k)) sonuc.push_back(&k);
-    return sonuc;
+using Aralik = std::pair<std::size_t, std::size_t>;  // [first, last) of one cell's parts
+
+std::string icerik(const std::vector<Parca>& l, Aralik r) {
+    std::string m;
+    for (std::size_t i = r.first; i < r.second; ++i) {
+        if (i > r.first) m += ',';
+        m += l[i].metin;
+    }
+    return m;
+}
+
+bool ayniIcerik(const std::vector<Parca>& l, Aralik r, const std::vector<Parca>& k, Aralik q) {
+    if (r.second - r.first != q.second - q.first) return false;
+    for (std::size_t i = 0; i < r.second - r.first; ++i)
+        if (l[r.first + i].metin != k[q.first + i].metin) return false;
+    return true;
+}
+
+// Walks the cells of both sides in (person, day) order; f(person, day, eski, yeni) gets an
+// empty range for a side that lacks the cell.
+template <class F>
+void kutulariGez(const std::vector<Parca>& e, const std::vector<Parca>& y, F f) {
+    auto son = [](const std::vector<Parca>& l, std::size_t i) {
+        std::size_t j = i + 1;
+        while (j < l.size() && l[j].a->p == l[i].a->p && l[j].a->g == l[i].a->g) ++j;
+        return j;
+    };
+    std::size_t i = 0, j = 0;
+    while (i < e.size() || j < y.size()) {
+        int kar;
+        if (i == e.size())
+            kar = 1;
+        else if (j == y.size())
+            kar = -1;
+        else {
+            const auto a = std::tie(e[i].a->p, e[i].a->g), b = std::tie(y[j].a->p, y[j].a->g);
+            kar = a < b ? -1 : b < a ? 1 : 0;
+        }
+        const Aralik r = kar <= 0 ? Aralik{i, son(e, i)} : Aralik{i, i};
+        const Aralik q = kar >= 0 ? Aralik{j, son(y, j)} : Aralik{j, j};
+        const Atama& k = kar <= 0 ? *e[i].a : *y[j].a;
+        f(k.p, k.g, r, q);
+        i = r.second;
+        j = q.second;
+    }
 }
 
 std::string ikiHane(int n) {
@@ -121,31 +140,27 @@ CizelgeSurumu CizelgeSurumu::fromJson(const Json& j) {
 
 std::vector<KutuDegisikligi> kutuDegisiklikleri(const std::vector<Atama>& eski,
                                                 const std::vector<Atama>& yeni) {
-    const Kutular e = kutular(eski), y = kutular(yeni);
+    const auto e = kutular(eski), y = kutular(yeni);
     // A lone blank mark says no more than an empty cell.
-    auto yan = [](const std::string* s) {
-        return !s || *s == "-" ? std::string() : *s;
+    auto yan = [](const std::vector<Parca>& l, Aralik r) {
+        return r.second - r.first == 1 && l[r.first].metin == "-" ? Aralik{r.first, r.first} : r;
     };
     std::vector<KutuDegisikligi> sonuc;
-    for (const std::string* k : birlesim(e, y)) {
-        std::string a = yan(e.bul(*k)), b = yan(y.bul(*k));
-        if (a == b) continue;
-        const auto bol = k->find('|');
-        sonuc.push_back({k->substr(0, bol), k->substr(bol + 1), std::move(a), std::move(b)});
-    }
-    std::stable_sort(sonuc.begin(), sonuc.end(), [](const auto& a, const auto& b) {
-        return std::tie(a.personel, a.gun) < std::tie(b.personel, b.gun);
+    kutulariGez(e, y, [&](const std::string& p, const std::string& g, Aralik r, Aralik q) {
+        r = yan(e, r);
+        q = yan(y, q);
+        if (!ayniIcerik(e, r, y, q)) sonuc.push_back({p, g, icerik(e, r), icerik(y, q)});
     });
     return sonuc;
 }
 
 int kutuFarki(const std::vector<Atama>& eski, const std::vector<Atama>& yeni) {
-    const Kutular e = kutular(eski), y = kutular(yeni);
+    const auto e = kutular(eski), y = kutular(yeni);
     int n = 0;
-    for (const std::string* k : birlesim(e, y)) {
-        const std::string *a = e.bul(*k), *b = y.bul(*k);
-        if (!a || !b || *a != *b) ++n;
-    }
+    kutulariGez(e, y, [&](const std::string&, const std::string&, Aralik r, Aralik q) {
+        // A missing cell differs from every cell, even one with an empty text.
+        if (r.first == r.second || q.first == q.second || !ayniIcerik(e, r, y, q)) ++n;
+    });
     return n;
 }
 

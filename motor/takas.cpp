@@ -57,14 +57,16 @@ std::map<Kutu, std::vector<std::string>> takasSorunlari(const Isletme& isletme,
     const auto it = isletme.cizelgeler.find(ay);
     if (it == isletme.cizelgeler.end()) return sonuc;
 
-    // The checks look at most a week around each cell's day, so the copy needs only those
-    // months (and the month being edited).
+    // The checks look only at the person's own assignments, at most a week around the day:
+    // the copy carries the two people's assignments of those months and nothing else, since
+    // this runs each time the pointer enters another cell.
     std::vector<std::string> aylar{std::string(ay)};
     for (const Kutu* k : {&a, &b})
         for (auto& m : detail::cevreAylari(k->gun)) aylar.push_back(std::move(m));
-    Isletme deneme = detail::denemeKopyasi(isletme, aylar);
+    const std::vector<std::string> kisiler{a.kisi, b.kisi};
+    Isletme deneme = detail::denemeKopyasi(isletme, aylar, &kisiler);
     Cizelge& c = deneme.cizelgeler[std::string(ay)];
-    c.atamalar = takasla(it->second.atamalar, a, b);
+    c.atamalar = takasla(c.atamalar, a, b);
 
     const std::vector<const Kutu*> kutular =
         a == b ? std::vector<const Kutu*>{&a} : std::vector<const Kutu*>{&a, &b};
