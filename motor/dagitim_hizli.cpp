@@ -323,6 +323,99 @@ struct YeniAtama {
     int anaAnlik, sonAnlik;
 };
 
+// The candidates of one place in staff order with the fixed part of their score (all but
+// the jitter), and the few with the highest fixed part.
+//
+// A pick must come out as if every candidate got its score in staff order with one draw
+// each and a later one won only with a strictly higher score. The draws are read by their
+// number, so candidates can be scored in any order: first those with the highest fixed
+// part, and a candidate whose fixed part + 3 is below the best score so far cannot win
+// (the jitter stays below 3) and is never scored.
+class AdayListesi {
+public:
+    void temizle(int ustSayisi) {
+        adaylar_.clear();
+        ust_.clear();
+        cikan_.clear();
+        ustSayisi_ = static_cast<std::size_t>(std::max(1, ustSayisi));
+    }
+
+    void ekle(double sabit, int kisi) {
+        const int x = static_cast<int>(adaylar_.size());
+        adaylar_.push_back({sabit, kisi});
+        if (ust_.size() == ustSayisi_ && !(sabit > adaylar_[static_cast<std::size_t>(ust_.back())].sabit)) return;
+        if (ust_.size() == ustSayisi_) ust_.pop_back();
+        auto it = ust_.end();
+        while (it != ust_.begin() && adaylar_[static_cast<std::size_t>(*(it - 1))].sabit < sabit) --it;
+        ust_.insert(it, x);
+    }
+
+    // The chosen person (taken out of the list), or -1 when none is left.
+    int sec(Rastgele& r) {
+        const std::size_t kalan = adaylar_.size() - cikan_.size();
+        if (kalan == 0) return -1;
+        en_ = -1;
+        bool bitti = false;
+        for (int x : ust_) {
+            const double s = adaylar_[static_cast<std::size_t>(x)].sabit;
+            if (s == yok) continue;
+            if (en_ >= 0 && s + 3.0 < enPuan_) {
+                bitti = true;
+                break;
+            }
+            dene(x, sira(x), r);
+        }
+        if (!bitti && ust_.size() < adaylar_.size() &&
+            (en_ < 0 || !(adaylar_[static_cast<std::size_t>(ust_.back())].sabit + 3.0 < enPuan_))) {
+            std::uint64_t j = 0;
+            for (std::size_t x = 0; x < adaylar_.size(); ++x) {
+                const double s = adaylar_[x].sabit;
+                if (s == yok) continue;
+                ++j;
+                if (en_ >= 0 && s + 3.0 < enPuan_) continue;
+                dene(static_cast<int>(x), j, r);
+            }
+        }
+        r.atla(kalan);
+        Aday& a = adaylar_[static_cast<std::size_t>(en_)];
+        a.sabit = yok;
+        cikan_.push_back(en_);
+        return a.kisi;
+    }
+
+private:
+    static constexpr double yok = -std::numeric_limits<double>::infinity();
+    struct Aday {
+        double sabit;  // yok once taken
+        int kisi;
+    };
+
+    // Number of the draw of the candidate at x: its place among those still in the list.
+    std::uint64_t sira(int x) const {
+        std::uint64_t j = static_cast<std::uint64_t>(x) + 1;
+        for (int c : cikan_)
+            if (c < x) --j;
+        return j;
+    }
+
+    void dene(int x, std::uint64_t j, const Rastgele& r) {
+        const double puan = adaylar_[static_cast<std::size_t>(x)].sabit + r.birimIleri(j) * 3.0;
+        if (en_ < 0 || puan > enPuan_ || (puan == enPuan_ && j < enSira_)) {
+            en_ = x;
+            enSira_ = j;
+            enPuan_ = puan;
+        }
+    }
+
+    std::vector<Aday> adaylar_;
+    std::vector<int> ust_;    // highest fixed parts first
+    std::vector<int> cikan_;  // taken out
+    std::size_t ustSayisi_ = 1;
+    int en_ = -1;
+    std::uint64_t enSira_ = 0;
+    double enPuan_ = 0;
+};
+
 struct HizliSonuc {
     std::vector<std::array<int, 4>> yeni;      // day, post, shift position, person
     std::vector<std::array<int, 4>> eksikler;  // day, post, shift position, missing
@@ -340,7 +433,6 @@ private:
     bool gecer(int i, int d, int v) const;
     double kisiKismi(int i, int d, int v) const;
     double yerKismi(int i, int d, const PlanYeri& y) const;
-    int yerPuani(const YeniAtama& a, int d, int nokta) const;
     void degisim(int d, std::vector<YeniAtama>& yeni);
 
     const Plan& p_;
@@ -486,61 +578,112 @@ double HizliDeneme::yerKismi(int i, int d, const PlanYeri& y) const {
     return t;
 }
 
-int HizliDeneme::yerPuani(const YeniAtama& a, int d, int nokta) const {
-    int t = 0;
-    if (a.anaAnlik == nokta) t += 2;
-    if (a.sonAnlik == nokta) t += 1;
-    const int anahtar = p_.yerAnahtar[static_cast<std::size_t>(nokta) * static_cast<std::size_t>(p_.V) + static_cast<std::size_t>(a.vardiya)];
-    if (p_.koruVar && p_.koru[p_.kg(a.kisi, d)] == anahtar) t += 3;
-    if (p_.tercihVar && p_.tercih[p_.kg(a.kisi, d)] == anahtar) t += 3;
-    return t;
-}
-
 // Same-day post exchange. Pairs on different shifts never exchange and an exchange
-// touches only its own shift's pairs, so each shift's group runs its own passes.
+// touches only its own shift's pairs, so each shift's group runs its own passes. A
+// person's post preference is a sum over at most four posts (main and previous post of the
+// day's snapshot, the current schedule's and the wished post of the day), so it is kept
+// as those four posts with their weights.
 void HizliDeneme::degisim(int d, std::vector<YeniAtama>& yeni) {
+    const std::size_t V = static_cast<std::size_t>(p_.V);
+    // The post whose place key on this shift is the given key (for one shift id the key
+    // names at most one post id), or -1.
+    auto anahtarNoktasi = [&](int anahtar, int vardiya) {
+        if (anahtar < 0) return -1;
+        for (std::size_t n = 0; n < p_.noktaKanon.size(); ++n)
+            if (p_.noktaKanon[n] == static_cast<int>(n) &&
+                p_.yerAnahtar[n * V + static_cast<std::size_t>(vardiya)] == anahtar)
+                return static_cast<int>(n);
+        return -1;
+    };
+    struct Uye {
+        int nokta;
+        int ana, son, koru, tercih;
+        std::size_t sira;  // in yeni
+    };
+    auto agirlik = [](const Uye& u, int n) {
+        return (u.ana == n ? 2 : 0) + (u.son == n ? 1 : 0) + (u.koru == n ? 3 : 0) + (u.tercih == n ? 3 : 0);
+    };
+
     std::vector<int> gruplar;  // shift (first position) of each group, in first-seen order
-    std::vector<std::vector<int>> uyeler;
-    for (int x = 0; x < static_cast<int>(yeni.size()); ++x) {
-        const int kanon = p_.vardiya[static_cast<std::size_t>(yeni[static_cast<std::size_t>(x)].vardiya)].kanon;
+    std::vector<std::vector<Uye>> uyeler;
+    for (std::size_t x = 0; x < yeni.size(); ++x) {
+        const YeniAtama& a = yeni[x];
+        const int kanon = p_.vardiya[static_cast<std::size_t>(a.vardiya)].kanon;
         auto it = std::find(gruplar.begin(), gruplar.end(), kanon);
         if (it == gruplar.end()) {
             gruplar.push_back(kanon);
             uyeler.emplace_back();
             it = gruplar.end() - 1;
         }
-        uyeler[static_cast<std::size_t>(it - gruplar.begin())].push_back(x);
+        uyeler[static_cast<std::size_t>(it - gruplar.begin())].push_back(
+            {a.nokta, a.anaAnlik, a.sonAnlik, p_.koruVar ? anahtarNoktasi(p_.koru[p_.kg(a.kisi, d)], a.vardiya) : -1,
+             p_.tercihVar ? anahtarNoktasi(p_.tercih[p_.kg(a.kisi, d)], a.vardiya) : -1, x});
     }
-    for (const auto& grup : uyeler) {
-        if (grup.size() < 2) continue;
+    // Only a pair in which one of the two likes the other's post can gain. Per group, bit
+    // sets over the members give who likes each post (fixed for the day) and who is at
+    // each post now; the pairs of x are visited in order among those.
+    const std::size_t N = p_.noktaKanon.size();
+    std::vector<Kelime> begenen, burada;
+    for (auto& grup : uyeler) {
+        const std::size_t m = grup.size();
+        if (m < 2) continue;
+        const std::size_t Wm = (m + 63) / 64;
+        begenen.assign(N * Wm, 0);
+        burada.assign(N * Wm, 0);
+        auto koy = [&](std::vector<Kelime>& b, int n, std::size_t y) { b[static_cast<std::size_t>(n) * Wm + y / 64] |= Kelime{1} << (y % 64); };
+        auto sil = [&](std::vector<Kelime>& b, int n, std::size_t y) { b[static_cast<std::size_t>(n) * Wm + y / 64] &= ~(Kelime{1} << (y % 64)); };
+        auto gercek = [&](int n) { return n >= 0 && static_cast<std::size_t>(n) < N; };
+        for (std::size_t y = 0; y < m; ++y) {
+            const Uye& u = grup[y];
+            for (int n : {u.ana, u.son, u.koru, u.tercih})
+                if (gercek(n)) koy(begenen, n, y);
+            koy(burada, u.nokta, y);
+        }
+        // The first member after `sonra` that x might exchange with, or m.
+        auto sonraki = [&](const Uye& a, std::size_t sonra) {
+            const Kelime* satirlar[5];
+            int k = 0;
+            satirlar[k++] = &begenen[static_cast<std::size_t>(a.nokta) * Wm];
+            for (int n : {a.ana, a.son, a.koru, a.tercih})
+                if (gercek(n)) satirlar[k++] = &burada[static_cast<std::size_t>(n) * Wm];
+            for (std::size_t w = (sonra + 1) / 64; w < Wm; ++w) {
+                Kelime x = 0;
+                for (int i = 0; i < k; ++i) x |= satirlar[i][w];
+                if (w == (sonra + 1) / 64) x &= ~Kelime{0} << ((sonra + 1) % 64);
+                if (x) return w * 64 + static_cast<std::size_t>(std::countr_zero(x));
+            }
+            return m;
+        };
         for (int gecis = 0; gecis < 3; ++gecis) {
             bool degisti = false;
-            for (std::size_t x = 0; x < grup.size(); ++x)
-                for (std::size_t y = x + 1; y < grup.size(); ++y) {
-                    YeniAtama& a = yeni[static_cast<std::size_t>(grup[x])];
-                    YeniAtama& b = yeni[static_cast<std::size_t>(grup[y])];
-                    if (a.nokta == b.nokta) continue;
-                    const std::size_t wa = static_cast<std::size_t>(a.kisi) / 64, wb = static_cast<std::size_t>(b.kisi) / 64;
-                    if (!(p_.noktaSatiri(b.nokta)[wa] >> (a.kisi % 64) & 1u)) continue;
-                    if (!(p_.noktaSatiri(a.nokta)[wb] >> (b.kisi % 64) & 1u)) continue;
-                    const int kazanc = yerPuani(a, d, b.nokta) + yerPuani(b, d, a.nokta) -
-                                       yerPuani(a, d, a.nokta) - yerPuani(b, d, b.nokta);
-                    if (kazanc <= 0) continue;
+            for (std::size_t x = 0; x < m; ++x)
+                for (std::size_t y = sonraki(grup[x], x); y < m; y = sonraki(grup[x], y)) {
+                    Uye& a = grup[x];
+                    Uye& b = grup[y];
                     const int na = a.nokta, nb = b.nokta;
+                    if (na == nb) continue;
+                    const int kazanc = agirlik(a, nb) + agirlik(b, na) - agirlik(a, na) - agirlik(b, nb);
+                    if (kazanc <= 0) continue;
+                    const int ka = yeni[a.sira].kisi, kb = yeni[b.sira].kisi;
+                    if (!(p_.noktaSatiri(nb)[static_cast<std::size_t>(ka) / 64] >> (ka % 64) & 1u)) continue;
+                    if (!(p_.noktaSatiri(na)[static_cast<std::size_t>(kb) / 64] >> (kb % 64) & 1u)) continue;
                     a.nokta = nb;
                     b.nokta = na;
-                    noktaDegistir(a.kisi, na, nb);
-                    noktaDegistir(b.kisi, nb, na);
+                    sil(burada, na, x);
+                    koy(burada, nb, x);
+                    sil(burada, nb, y);
+                    koy(burada, na, y);
+                    yeni[a.sira].nokta = nb;
+                    yeni[b.sira].nokta = na;
+                    noktaDegistir(ka, na, nb);
+                    noktaDegistir(kb, nb, na);
                     if (p_.koruVar) {
-                        for (const auto& [kisi, eski, yeniN, v] :
-                             {std::array<int, 4>{a.kisi, na, nb, a.vardiya}, std::array<int, 4>{b.kisi, nb, na, b.vardiya}}) {
-                            const int kd = p_.koru[p_.kg(kisi, d)];
-                            const std::size_t V = static_cast<std::size_t>(p_.V);
-                            if (kd == p_.yerAnahtar[static_cast<std::size_t>(yeniN) * V + static_cast<std::size_t>(v)])
-                                --k_[static_cast<std::size_t>(kisi)].koruSapma;
-                            if (kd == p_.yerAnahtar[static_cast<std::size_t>(eski) * V + static_cast<std::size_t>(v)])
-                                ++k_[static_cast<std::size_t>(kisi)].koruSapma;
-                        }
+                        // One fewer change against the current schedule for the person now at
+                        // the kept post, one more for the person who left it.
+                        if (a.koru == nb) --k_[static_cast<std::size_t>(ka)].koruSapma;
+                        if (a.koru == na) ++k_[static_cast<std::size_t>(ka)].koruSapma;
+                        if (b.koru == na) --k_[static_cast<std::size_t>(kb)].koruSapma;
+                        if (b.koru == nb) ++k_[static_cast<std::size_t>(kb)].koruSapma;
                     }
                     degisti = true;
                 }
@@ -574,6 +717,7 @@ HizliSonuc HizliDeneme::calistir() {
     };
     std::vector<GunYeri> yerler;
     std::vector<YeniAtama> yeni;
+    AdayListesi adaylar;
 
     for (int d = 0; d < D; ++d) {
         const GunBilgisi& g = p_.gunler[static_cast<std::size_t>(d)];
@@ -628,21 +772,19 @@ HizliSonuc HizliDeneme::calistir() {
             const VardiyaBilgisi& vb = p_.vardiya[static_cast<std::size_t>(y.vardiya)];
             const Kelime* nm = p_.noktaSatiri(y.nokta);
             const Kelime* gm = &gecerMaske[static_cast<std::size_t>(y.vardiya) * uW];
-            for (int r = 0; r < y.gereken; ++r) {
-                int secilen = -1;
-                double enIyi = 0;
-                for (std::size_t w = 0; w < uW; ++w) {
-                    for (Kelime m = nm[w] & gm[w] & ~yerlesen[w]; m; m &= m - 1) {
-                        const int i = static_cast<int>(w) * 64 + std::countr_zero(m);
-                        const double puan =
-                            onbellek[static_cast<std::size_t>(i) * static_cast<std::size_t>(V) + static_cast<std::size_t>(y.vardiya)] +
-                            yerKismi(i, d, y) + r_.birim() * 3.0;
-                        if (secilen < 0 || puan > enIyi) {
-                            secilen = i;
-                            enIyi = puan;
-                        }
-                    }
+            // The candidates and the fixed part of their score stay the same for every
+            // person this place still needs; only the jitter is drawn anew.
+            adaylar.temizle(y.gereken + 4);
+            for (std::size_t w = 0; w < uW; ++w)
+                for (Kelime m = nm[w] & gm[w] & ~yerlesen[w]; m; m &= m - 1) {
+                    const int i = static_cast<int>(w) * 64 + std::countr_zero(m);
+                    adaylar.ekle(
+                        onbellek[static_cast<std::size_t>(i) * static_cast<std::size_t>(V) + static_cast<std::size_t>(y.vardiya)] +
+                            yerKismi(i, d, y),
+                        i);
                 }
+            for (int r = 0; r < y.gereken; ++r) {
+                const int secilen = adaylar.sec(r_);
                 if (secilen < 0) {
                     sonuc.eksikler.push_back({d, y.nokta, y.vardiya, y.gereken - r});
                     break;

@@ -1,0 +1,66 @@
+// Distributing one month: the three samples and generated workplaces of 200, 1000 and
+// 2000 people, with 10 tries as the schedule page asks. The thread variants compare one
+// thread with two on the same 1000-person month. "tepeBellekMB" is the process's peak
+// resident memory so far: run one benchmark alone (--benchmark_filter) to read it for that
+// size.
+
+#include <sys/resource.h>
+
+#include <benchmark/benchmark.h>
+
+#include "motor/dagitim.h"
+#include "motor/ornekler.h"
+#include "tests/ortak/uretec.h"
+
+namespace {
+
+constexpr const char* ay = "2026-03";  // holds the Ramadan holiday
+
+TarihSaat bugun() { return tarihSaatYap(Tarih{2026, 3, 10}, 9); }
+
+double tepeBellekMB() {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return static_cast<double>(r.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+void dagit(benchmark::State& state, const Isletme& is, int iplik) {
+    DagitimSecenekleri s;
+    s.deneme = 10;
+    int eksik = 0;
+    std::size_t atama = 0;
+    for (auto _ : state) {
+        const auto r = ayiDagit(is, ay, s, DagitimAyari{iplik, false});
+        eksik = r.eksikSayisi();
+        atama = r.cizelge.atamalar.size();
+        benchmark::DoNotOptimize(r);
+    }
+    state.counters["kisi"] = static_cast<double>(is.personel.size());
+    state.counters["atama"] = static_cast<double>(atama);
+    state.counters["eksik"] = eksik;
+    state.counters["tepeBellekMB"] = tepeBellekMB();
+}
+
+void BM_OrnekGuvenlik(benchmark::State& state) { dagit(state, ornekIsletme(bugun()), 0); }
+void BM_OrnekFabrika(benchmark::State& state) { dagit(state, ornekFabrika(bugun()), 0); }
+void BM_OrnekHuzurevi(benchmark::State& state) { dagit(state, ornekHuzurevi(bugun()), 0); }
+BENCHMARK(BM_OrnekGuvenlik)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OrnekFabrika)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OrnekHuzurevi)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+const Isletme& buyuk(int kisi) {
+    static std::map<int, Isletme> onbellek;
+    auto it = onbellek.find(kisi);
+    if (it == onbellek.end()) it = onbellek.emplace(kisi, uretec::buyukIsletme(kisi)).first;
+    return it->second;
+}
+
+// Range: people.
+void BM_Buyuk(benchmark::State& state) { dagit(state, buyuk(static_cast<int>(state.range(0))), 0); }
+BENCHMARK(BM_Buyuk)->Arg(200)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Range: threads, on the 1000-person month.
+void BM_Iplik1000(benchmark::State& state) { dagit(state, buyuk(1000), static_cast<int>(state.range(0))); }
+BENCHMARK(BM_Iplik1000)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
