@@ -95,8 +95,8 @@ bool Cizici::asilacak(pdf::Belge& belge, const Nokta* nokta) const {
             satir.push_back(pdf::kutu({.yukseklik = satirYuksekligi, .ic = {1, 1, 1, 1}, .dolgu = gunZemini(gun)}, ic));
         }
 
-        const auto toplam = toplamlar().find(p->id);
-        const QString saat = toplam == toplamlar().end() ? QString() : q(saatKisa(toplam->second.dakika));
+        const auto ozet = ozetler().find(p->id);
+        const QString saat = ozet == ozetler().end() ? QString() : q(saatKisa(ozet->second.dakika));
         satir.push_back(pdf::kutu({.enAzYukseklik = satirYuksekligi, .hiza = Qt::AlignCenter},
                                   pdf::metin(saat, s(7, {.kalin = true}), {pdf::Hiza::Orta, 1, false})));
         satirlar.push_back(std::move(satir));

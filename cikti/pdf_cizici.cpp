@@ -82,23 +82,10 @@ const std::map<std::string, std::string>& Cizici::kisalar() const {
     return *kisalar_;
 }
 
-const std::map<std::string, KisiToplami>& Cizici::toplamlar() const {
-    if (!toplamlar_) {
-        toplamlar_.emplace();
-        for (const Atama& a : cizelge_.atamalar) {
-            const Vardiya* v = a.v.empty() ? nullptr : isletme_.vardiya(a.v);
-            const std::optional<Tarih> gun = tarihCoz(a.g);
-            if (!v || !gun)
-                continue;
-            KisiToplami& t = (*toplamlar_)[a.p];
-            t.dakika += v->netDakika();
-            t.gorev += 1;
-            t.gece += v->geceVardiyasi() ? 1 : 0;
-            t.haftaSonu += haftaSonu(*gun) ? 1 : 0;
-            t.tatil += resmiTatil(*gun) ? 1 : 0;
-        }
-    }
-    return *toplamlar_;
+const std::map<std::string, KisiOzeti, std::less<>>& Cizici::ozetler() const {
+    if (!ozetler_)
+        ozetler_ = kisiOzetleri(isletme_, cizelge_);
+    return *ozetler_;
 }
 
 QString Cizici::ay() const { return q(ayGoster(istek_.ay)); }

@@ -7,6 +7,7 @@
 #include "cikti/pdf_ciktilari.h"
 #include "cikti/pdf_kutular.h"
 #include "cikti/pdf_metin.h"
+#include "motor/dagitim.h"
 #include "motor/isletme.h"
 
 #include <QColor>
@@ -48,15 +49,6 @@ struct VardiyaRengi {
 };
 VardiyaRengi vardiyaRengi(const Vardiya& v);
 
-// One person's totals in the month's schedule.
-struct KisiToplami {
-    int dakika = 0;
-    int gorev = 0;
-    int gece = 0;
-    int haftaSonu = 0;
-    int tatil = 0;
-};
-
 struct StilSecenegi {
     const pdf::Yazitipi* font = nullptr;
     bool kalin = false;
@@ -96,7 +88,8 @@ private:
     // tatil on a public holiday, else haftaSonu on Saturday and Sunday, else nothing.
     std::optional<QColor> gunZemini(const Tarih& gun) const;
     const std::map<std::string, std::string>& kisalar() const;
-    const std::map<std::string, KisiToplami>& toplamlar() const;
+    // Person id -> the month's totals (people without a duty have no entry).
+    const std::map<std::string, KisiOzeti, std::less<>>& ozetler() const;
     QString ay() const;  // "Mart 2026"
 
     const Isletme& isletme_;
@@ -108,7 +101,7 @@ private:
     std::unordered_map<std::string, std::vector<const Atama*>> dizin_;  // "personId|day"
     mutable std::optional<std::map<std::string, std::string>> kisalar_;
     mutable std::optional<std::vector<std::optional<Tatil>>> tatiller_;
-    mutable std::optional<std::map<std::string, KisiToplami>> toplamlar_;
+    mutable std::optional<std::map<std::string, KisiOzeti, std::less<>>> ozetler_;
 };
 
 }  // namespace detail

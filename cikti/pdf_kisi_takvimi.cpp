@@ -116,8 +116,8 @@ void Cizici::kisi(pdf::Belge& belge, const Personel& personel) const {
     }
 
     // Totals.
-    const auto toplam = toplamlar().find(personel.id);
-    const KisiToplami t = toplam == toplamlar().end() ? KisiToplami{} : toplam->second;
+    const auto kayit = ozetler().find(personel.id);
+    const KisiOzeti t = kayit == ozetler().end() ? KisiOzeti{} : kayit->second;
     auto sayi = [this](const QString& deger, const QString& etiket) {
         return pdf::kutu({.ic = {9, 5, 9, 5}, .dolgu = renk(palet::baslikSatiri), .yaricap = 4},
                          pdf::sutun({pdf::metin(deger, s(11, {.font = &k_.baslikFontu, .renk = renk(palet::petrol)})),
