@@ -193,6 +193,12 @@ QString KisiSecici::vurgulanan() const {
 }
 
 bool KisiSecici::eventFilter(QObject* nesne, QEvent* olay) {
+    // Coming into the field selects its text, so typing starts a new search.
+    if (nesne == alan_ && olay->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(olay)->reason() != Qt::PopupFocusReason)
+        QTimer::singleShot(0, alan_, [this] {
+            if (!tamamlayici_->popup()->isVisible()) alan_->selectAll();
+        });
     // Leaving the field with a half-typed name puts the chosen entry's text back.
     if (nesne == alan_ && olay->type() == QEvent::FocusOut) {
         const auto* f = static_cast<QFocusEvent*>(olay);

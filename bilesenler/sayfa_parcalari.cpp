@@ -84,11 +84,21 @@ BosDurum::BosDurum(Simge simge, const QString& baslik, const QString& metin, con
     duzen->addWidget(new YuvarlakSimge(simge, this), 0, Qt::AlignHCenter);
     duzen->addSpacing(18);
 
+    // Wrapped texts keep their height for width only without a layout alignment, so
+    // they are centred between stretches instead.
+    const auto ortala = [duzen](QLabel* yazi) {
+        auto* satir = new QHBoxLayout;
+        satir->addStretch(1);
+        satir->addWidget(yazi, 100);
+        satir->addStretch(1);
+        duzen->addLayout(satir);
+    };
     baslik_ = new QLabel(baslik, this);
     baslik_->setFont(baslikYazisi(19));
     baslik_->setAlignment(Qt::AlignHCenter);
     baslik_->setWordWrap(true);
-    duzen->addWidget(baslik_, 0, Qt::AlignHCenter);
+    baslik_->setMaximumWidth(520);
+    ortala(baslik_);
     duzen->addSpacing(8);
 
     metin_ = new QLabel(metin, this);
@@ -97,7 +107,7 @@ BosDurum::BosDurum(Simge simge, const QString& baslik, const QString& metin, con
     metin_->setProperty("rol", QStringLiteral("ikincil"));
     metin_->setMaximumWidth(440);
     metin_->setVisible(!metin.isEmpty());
-    duzen->addWidget(metin_, 0, Qt::AlignHCenter);
+    ortala(metin_);
 
     if (!eylemler.isEmpty()) {
         duzen->addSpacing(20);

@@ -9,17 +9,19 @@
 #include "bilesenler/simgeler.h"
 
 SayiAyari::SayiAyari(int deger, int enAz, int enCok, const QString& etiket, QWidget* ebeveyn)
-    : QWidget(ebeveyn), deger_(deger), enAz_(std::min(enAz, enCok)), enCok_(std::max(enAz, enCok)) {
+    : QFrame(ebeveyn), deger_(deger), enAz_(std::min(enAz, enCok)), enCok_(std::max(enAz, enCok)) {
     setAccessibleName(etiket);
+    setProperty("sayiAyari", true);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* duzen = new QHBoxLayout(this);
-    duzen->setContentsMargins(0, 0, 0, 0);
-    duzen->setSpacing(4);
+    duzen->setContentsMargins(3, 3, 3, 3);
+    duzen->setSpacing(0);
 
     const auto dugme = [this](Simge simge, const QString& ad) {
         auto* d = new QToolButton(this);
         d->setProperty("tur", QStringLiteral("simge"));
         d->setIcon(simgeIkonu(simge, SimgeRengi::birincil));
-        d->setIconSize(QSize(18, 18));
+        d->setIconSize(QSize(16, 16));
         d->setToolTip(ad);
         d->setAccessibleName(ad);
         d->setAutoRepeat(true);
@@ -33,7 +35,7 @@ SayiAyari::SayiAyari(int deger, int enAz, int enCok, const QString& etiket, QWid
     alan_->setAlignment(Qt::AlignCenter);
     alan_->setAccessibleName(etiket);
     alan_->setValidator(new QIntValidator(this));
-    alan_->setFixedWidth(std::max(44, fontMetrics().horizontalAdvance(QString::number(enCok_)) + 30));
+    alan_->setFixedWidth(std::max(40, fontMetrics().horizontalAdvance(QString::number(enCok_)) + 24));
 
     duzen->addWidget(azalt_);
     duzen->addWidget(alan_);

@@ -2,12 +2,12 @@
 // The number stepper: "Azalt", the value, "Artır". The value can also be typed; it is
 // always kept between the smallest and the largest.
 
-#include <QWidget>
+#include <QFrame>
 
 class QLineEdit;
 class QToolButton;
 
-class SayiAyari : public QWidget {
+class SayiAyari : public QFrame {
     Q_OBJECT
 public:
     SayiAyari(int deger, int enAz, int enCok, const QString& etiket, QWidget* ebeveyn = nullptr);

@@ -4,15 +4,20 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGraphicsOpacityEffect>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QPainter>
 #include <QPropertyAnimation>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QTimer>
 #include <QWidget>
 
 #include "bilesenler/ortak.h"
+#include "bilesenler/simgeler.h"
 #include "veri/ayarlar.h"
 
 // The fonts are compiled into the outputs library as resources; a static library's
@@ -114,6 +119,93 @@ bool platformKoyuMu() {
     return koyu;
 }
 
+// Fusion, with the few indicators it draws in an old-fashioned way redrawn: arrows as
+// the program's chevrons, rounded check boxes and radio buttons in the primary colour.
+class BelvanStili : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric olcu, const QStyleOption* secenek, const QWidget* w) const override {
+        switch (olcu) {
+            case PM_IndicatorWidth:
+            case PM_IndicatorHeight:
+            case PM_ExclusiveIndicatorWidth:
+            case PM_ExclusiveIndicatorHeight: return 18;
+            default: return QProxyStyle::pixelMetric(olcu, secenek, w);
+        }
+    }
+
+    void drawPrimitive(PrimitiveElement oge, const QStyleOption* s, QPainter* boya, const QWidget* w) const override {
+        const Renkler& r = renkler();
+        const bool etkin = s->state & State_Enabled;
+        switch (oge) {
+            case PE_IndicatorArrowDown:
+            case PE_IndicatorArrowUp:
+            case PE_IndicatorArrowLeft:
+            case PE_IndicatorArrowRight: {
+                const Simge simge = oge == PE_IndicatorArrowDown   ? Simge::asagiOk
+                                    : oge == PE_IndicatorArrowLeft ? Simge::solOk
+                                    : oge == PE_IndicatorArrowRight ? Simge::sagOk
+                                                                    : Simge::asagiOk;
+                QColor renk = etkin ? r.ikinciYazi : r.solukYazi;
+                const double kenar = std::min({s->rect.width(), s->rect.height(), 16});
+                QRectF alan(0, 0, kenar, kenar);
+                alan.moveCenter(QRectF(s->rect).center());
+                boya->save();
+                if (oge == PE_IndicatorArrowUp) {
+                    // The down chevron turned over.
+                    boya->translate(alan.center());
+                    boya->rotate(180);
+                    boya->translate(-alan.center());
+                }
+                simgeCiz(*boya, simge, alan, renk);
+                boya->restore();
+                return;
+            }
+            case PE_IndicatorCheckBox:
+            case PE_IndicatorRadioButton: {
+                const bool yuvarlak = oge == PE_IndicatorRadioButton;
+                const bool secili = s->state & (State_On | State_NoChange);
+                const bool ustunde = etkin && (s->state & State_MouseOver);
+                QRectF alan = QRectF(s->rect).adjusted(1, 1, -1, -1);
+                const double kenar = std::min(alan.width(), alan.height());
+                alan.setSize(QSizeF(kenar, kenar));
+                alan.moveCenter(QRectF(s->rect).center());
+                boya->save();
+                boya->setRenderHint(QPainter::Antialiasing);
+                QColor dolgu = secili && !yuvarlak ? r.birincil : r.yuzey;
+                QColor cerceve = secili || ustunde ? r.birincil : r.solukYazi;
+                if (!etkin) {
+                    dolgu = secili && !yuvarlak ? r.cizgi : r.sonukYuzey;
+                    cerceve = r.cizgi;
+                }
+                boya->setPen(QPen(cerceve, 1.5));
+                boya->setBrush(dolgu);
+                const QRectF ic = alan.adjusted(0.75, 0.75, -0.75, -0.75);
+                if (yuvarlak) {
+                    boya->drawEllipse(ic);
+                    if (secili) {
+                        boya->setPen(Qt::NoPen);
+                        boya->setBrush(etkin ? r.birincil : r.solukYazi);
+                        boya->drawEllipse(alan.center(), kenar * 0.24, kenar * 0.24);
+                    }
+                } else {
+                    boya->drawRoundedRect(ic, 4, 4);
+                    if (s->state & State_NoChange) {
+                        simgeCiz(*boya, Simge::eksi, alan.adjusted(1, 1, -1, -1), r.birincilUstu);
+                    } else if (secili) {
+                        simgeCiz(*boya, Simge::onay, alan.adjusted(1.5, 1.5, -1.5, -1.5), etkin ? r.birincilUstu : r.solukYazi);
+                    }
+                }
+                boya->restore();
+                return;
+            }
+            default: break;
+        }
+        QProxyStyle::drawPrimitive(oge, s, boya, w);
+    }
+};
+
 }  // namespace
 
 const Renkler& acikRenkler() {
@@ -202,7 +294,54 @@ QPalette temaPaleti(const Renkler& r) {
     return p;
 }
 
-QString temaStilSayfasi(const Renkler& r) {
+namespace {
+
+// Drop-down and spin arrows: style sheets draw sub-control arrows only from image files,
+// so the chevrons are written as small PNGs (with @2x twins for sharp screens).
+QString okKurallari(const QString& klasor, const Renkler& r) {
+    const auto resim = [&klasor](Simge simge, bool ters, const QColor& renk) {
+        const QString ad = QStringLiteral("%1/%2-%3").arg(klasor, ters ? QStringLiteral("yukari") : QStringLiteral("asagi"),
+                                                           renk.name().mid(1));
+        for (int olcek : {1, 2}) {
+            QImage img(12 * olcek, 12 * olcek, QImage::Format_ARGB32_Premultiplied);
+            img.fill(Qt::transparent);
+            QPainter boya(&img);
+            if (ters) {
+                boya.translate(img.width(), img.height());
+                boya.rotate(180);
+            }
+            simgeCiz(boya, simge, QRectF(0, 0, img.width(), img.height()), renk);
+            boya.end();
+            img.save(ad + (olcek == 2 ? QStringLiteral("@2x.png") : QStringLiteral(".png")));
+        }
+        return ad + QStringLiteral(".png");
+    };
+    const QString asagi = resim(Simge::asagiOk, false, r.ikinciYazi);
+    const QString asagiSoluk = resim(Simge::asagiOk, false, r.solukYazi);
+    const QString yukari = resim(Simge::asagiOk, true, r.ikinciYazi);
+    const QString yukariSoluk = resim(Simge::asagiOk, true, r.solukYazi);
+    return QStringLiteral(R"(
+QComboBox { padding-right: 30px; }
+QComboBox::drop-down, QDateTimeEdit::drop-down { border: none; width: 28px; subcontrol-origin: padding; subcontrol-position: center right; }
+QComboBox::down-arrow, QDateTimeEdit::down-arrow { image: url(%1); width: 12px; height: 12px; }
+QComboBox::down-arrow:disabled, QDateTimeEdit::down-arrow:disabled { image: url(%2); }
+QAbstractSpinBox { padding-right: 26px; }
+QAbstractSpinBox::up-button, QAbstractSpinBox::down-button {
+  border: none; width: 24px; subcontrol-origin: border; background: transparent;
+}
+QAbstractSpinBox::up-button { subcontrol-position: top right; margin-top: 3px; }
+QAbstractSpinBox::down-button { subcontrol-position: bottom right; margin-bottom: 3px; }
+QAbstractSpinBox::up-arrow { image: url(%3); width: 10px; height: 10px; }
+QAbstractSpinBox::down-arrow { image: url(%1); width: 10px; height: 10px; }
+QAbstractSpinBox::up-arrow:disabled, QAbstractSpinBox::up-arrow:off { image: url(%4); }
+QAbstractSpinBox::down-arrow:disabled, QAbstractSpinBox::down-arrow:off { image: url(%2); }
+)")
+        .arg(asagi, asagiSoluk, yukari, yukariSoluk);
+}
+
+}  // namespace
+
+QString temaStilSayfasi(const Renkler& r, const QString& resimKlasoru) {
     // Placeholders are replaced by the colours; the sheet only styles what the palette
     // cannot: shapes, spacing and the variants chosen by the "tur" / "rol" properties.
     QString s = QStringLiteral(R"(
@@ -250,7 +389,7 @@ QToolButton[tur="simge"] {
 }
 QToolButton[tur="simge"]:hover { background: @sonukYuzey; }
 QToolButton[tur="simge"]:pressed { background: @cizgi; }
-QToolButton[tur="simge"]:disabled { background: transparent; }
+QToolButton[tur="simge"]:disabled { background: transparent; border-color: transparent; }
 
 QPushButton[tur="cip"] {
   border-radius: 15px; padding: 4px 12px; min-height: 20px; min-width: 22px; font-weight: 600;
@@ -263,16 +402,24 @@ QLineEdit, QPlainTextEdit, QTextEdit, QAbstractSpinBox, QDateEdit, QComboBox {
   padding: 7px 10px; selection-background-color: @birincil; selection-color: @birincilUstu;
 }
 QPlainTextEdit, QTextEdit { padding: 4px 6px; }
+QComboBox { combobox-popup: 0; }
 QLineEdit:hover, QPlainTextEdit:hover, QTextEdit:hover, QAbstractSpinBox:hover, QComboBox:hover { border-color: @solukCizgi; }
 QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QAbstractSpinBox:focus, QComboBox:focus { border: 1px solid @birincil; }
 QLineEdit:disabled, QComboBox:disabled, QAbstractSpinBox:disabled { color: @solukYazi; background: @sonukYuzey; }
 QLineEdit[hatali="true"] { border: 1px solid @hata; }
-QComboBox { padding-right: 28px; }
-QComboBox::drop-down { border: none; width: 28px; subcontrol-origin: padding; subcontrol-position: center right; }
+QComboBox { padding-right: 10px; }
 QComboBox QAbstractItemView {
   background: @yuzey; color: @yazi; border: 1px solid @cizgi; outline: none; padding: 4px;
   selection-background-color: @birincilSilik; selection-color: @yazi;
 }
+
+QAbstractItemView[acilir="true"] {
+  background: @yuzey; color: @yazi; border: 1px solid @cizgi; padding: 2px; outline: none;
+  selection-background-color: @birincilSilik; selection-color: @yazi;
+}
+QAbstractItemView[acilir="true"]::item, QComboBox QAbstractItemView::item { padding: 7px 10px; border-radius: 6px; }
+QAbstractItemView[acilir="true"]::item:selected, QAbstractItemView[acilir="true"]::item:hover,
+QComboBox QAbstractItemView::item:selected { background: @birincilSilik; color: @yazi; }
 
 QMenu { background: @yuzey; color: @yazi; border: 1px solid @cizgi; padding: 6px; }
 QMenu::item { padding: 7px 28px 7px 12px; border-radius: 6px; background: transparent; }
@@ -296,6 +443,11 @@ QProgressBar { background: @sonukYuzey; border: none; border-radius: 4px; max-he
 QProgressBar::chunk { background: @birincil; border-radius: 4px; }
 
 QCheckBox, QRadioButton { spacing: 8px; }
+
+QFrame[sayiAyari="true"] { background: @yuzey; border: 1px solid @cizgi; border-radius: 8px; }
+QFrame[sayiAyari="true"]:hover { border-color: @solukCizgi; }
+QFrame[sayiAyari="true"] QLineEdit { border: none; background: transparent; padding: 4px 0; font-weight: 600; }
+QFrame[sayiAyari="true"] QToolButton[tur="simge"] { border-radius: 6px; padding: 5px; }
 
 QFrame[kutu="bilgi"] { background: @sonukYuzey; border: none; border-radius: 10px; }
 QFrame[kutu="uyari"] { background: @uyariZemini; border: none; border-radius: 10px; }
@@ -337,6 +489,7 @@ QFrame[etiket="dikkat"] { background: @uyariZemini; border: 1px solid @uyariZemi
     };
     // Longer names first in the table, so "@birincilUstu" is not eaten by "@birincil".
     for (const auto& [ad, deger] : yerler) s.replace(QLatin1String(ad), deger);
+    if (!resimKlasoru.isEmpty()) s += okKurallari(resimKlasoru, r);
     return s;
 }
 
@@ -347,7 +500,7 @@ Tema::Tema(QApplication& uygulama, TemaModu mod, std::function<bool()> sistemKoy
       sistemKoyuMu_(sistemKoyuMu ? std::move(sistemKoyuMu) : std::function<bool()>(platformKoyuMu)) {
     yazilariYukle();
     sistemKoyu_ = sistemKoyuMu_();
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(new BelvanStili(fusion));
     QApplication::setFont(arayuzYazisi(14));
     etkinTema = this;
     uygula(false);
@@ -406,7 +559,7 @@ void Tema::uygula(bool gecisli) {
 
     etkinRenkler = koyu ? &koyuRenkler() : &acikRenkler();
     QApplication::setPalette(temaPaleti(*etkinRenkler));
-    uygulama_.setStyleSheet(temaStilSayfasi(*etkinRenkler));
+    uygulama_.setStyleSheet(temaStilSayfasi(*etkinRenkler, resimler_.isValid() ? resimler_.path() : QString()));
 
     for (int i = 0; i < pencereler.size(); ++i) {
         auto* ortu = new QLabel(pencereler[i]);

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPalette>
 #include <QString>
+#include <QTemporaryDir>
 #include <functional>
 #include <optional>
 
@@ -62,7 +63,8 @@ QFont markaYazisi(int piksel);
 
 // The palette and style sheet built from a colour set (also used by tests and previews).
 QPalette temaPaleti(const Renkler& r);
-QString temaStilSayfasi(const Renkler& r);
+// With `resimKlasoru` the drop-down and spin-box arrows are drawn as PNGs written there.
+QString temaStilSayfasi(const Renkler& r, const QString& resimKlasoru = {});
 
 // The theme of the running program. Created once by the application root; it installs the
 // bundled fonts, the Fusion style, the palette and the style sheet, and keeps them in step
@@ -104,6 +106,7 @@ private:
     void uygula(bool gecisli);
 
     QApplication& uygulama_;
+    QTemporaryDir resimler_;
     TemaModu mod_;
     std::function<bool()> sistemKoyuMu_;
     bool sistemKoyu_ = false;

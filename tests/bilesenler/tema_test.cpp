@@ -1,0 +1,146 @@
+#include "bilesenler/tema.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QImage>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+#include "bilesenler/vardiya_kutusu.h"
+#include "veri/ayarlar.h"
+
+class TemaTesti : public QObject {
+    Q_OBJECT
+
+    QColor pencereRengi() const { return QApplication::palette().color(QPalette::Window); }
+
+    // The colour a painted shift box shows in its middle-left (background, no text there).
+    static QColor kutuZemini() {
+        VardiyaKutusu kutu(VardiyaTuru::sabah, QString(), 30, 28);
+        const QImage resim = kutu.grab().toImage();
+        return resim.pixelColor(resim.width() / 2, resim.height() / 2);
+    }
+
+private slots:
+    void ayarDegerleri_data() {
+        QTest::addColumn<QString>("ayar");
+        QTest::addColumn<bool>("var");
+        QTest::addColumn<int>("mod");
+        QTest::newRow("acik") << "acik" << true << int(TemaModu::acik);
+        QTest::newRow("koyu") << "koyu" << true << int(TemaModu::koyu);
+        QTest::newRow("sistem") << "sistem" << true << int(TemaModu::sistem);
+        QTest::newRow("unknown value follows the system") << "Koyu" << true << int(TemaModu::sistem);
+        QTest::newRow("no setting follows the system") << "" << false << int(TemaModu::sistem);
+    }
+    void ayarDegerleri() {
+        QFETCH(QString, ayar);
+        QFETCH(bool, var);
+        QFETCH(int, mod);
+        const TemaModu m = temaModuCoz(var ? std::optional<QString>(ayar) : std::nullopt);
+        QCOMPARE(int(m), mod);
+        if (var && ayar == temaAyari(m)) QCOMPARE(temaModuCoz(temaAyari(m)), m);
+    }
+
+    void stilSayfasindaEksikRenkYok() {
+        // A colour name without a value would leave "@..." in the sheet and silently
+        // drop the rule.
+        for (const Renkler* r : {&acikRenkler(), &koyuRenkler()}) {
+            const QString s = temaStilSayfasi(*r);
+            QVERIFY2(!s.contains(QLatin1Char('@')), qPrintable(s.mid(s.indexOf(QLatin1Char('@')), 40)));
+        }
+    }
+
+    void yazilarKaynaktanYuklenir() {
+        yazilariYukle();
+        QVERIFY(QFile::exists(QStringLiteral(":/fonts/Inter-Regular.otf")));
+        QVERIFY(QFile::exists(QStringLiteral(":/fonts/texgyreheros-bold.otf")));
+        QVERIFY(QFontDatabase::families().contains(QStringLiteral("TeX Gyre Heros")));
+        QVERIFY(QFontDatabase::families().contains(QStringLiteral("Inter")));
+    }
+
+    void modDegisinceRenklerHemenDegisir() {
+        bool sistemKoyu = false;
+        auto* tema = new Tema(*qApp, TemaModu::acik, [&sistemKoyu] { return sistemKoyu; });
+        std::unique_ptr<Tema> sahip(tema);
+        QStringList yazilan;
+        tema->ayarYaz = [&yazilan](const QString& d) { yazilan << d; };
+        QSignalSpy parlaklik(tema, &Tema::parlaklikDegisti);
+
+        QCOMPARE(pencereRengi(), acikRenkler().pencere);
+        QCOMPARE(kutuZemini(), acikRenkler().sabahZemini);
+
+        tema->setModu(TemaModu::koyu);
+        QCOMPARE(pencereRengi(), koyuRenkler().pencere);
+        QVERIFY(renkler().koyu);
+        QCOMPARE(kutuZemini(), koyuRenkler().sabahZemini);
+        QVERIFY(qApp->styleSheet().contains(koyuRenkler().yuzey.name()));
+
+        // Following a light system brings the light colours back.
+        tema->setModu(TemaModu::sistem);
+        QCOMPARE(pencereRengi(), acikRenkler().pencere);
+        QCOMPARE(yazilan, QStringList({"koyu", "sistem"}));
+        QCOMPARE(parlaklik.count(), 2);
+
+        // Choosing the mode already in force writes nothing and repaints nothing.
+        tema->setModu(TemaModu::sistem);
+        QCOMPARE(yazilan.size(), 2);
+        QCOMPARE(parlaklik.count(), 2);
+    }
+
+    void sistemDegisinceYalnizcaSistemModundaIzler() {
+        bool sistemKoyu = false;
+        std::unique_ptr<Tema> tema(new Tema(*qApp, TemaModu::sistem, [&sistemKoyu] { return sistemKoyu; }));
+        QVERIFY(!tema->koyu());
+
+        sistemKoyu = true;
+        tema->sistemiYenidenOku();
+        QVERIFY(tema->koyu());
+        QCOMPARE(pencereRengi(), koyuRenkler().pencere);
+
+        // A chosen light theme stays light whatever the desktop does.
+        tema->setModu(TemaModu::acik);
+        sistemKoyu = false;
+        tema->sistemiYenidenOku();
+        sistemKoyu = true;
+        tema->sistemiYenidenOku();
+        QVERIFY(!tema->koyu());
+        QCOMPARE(pencereRengi(), acikRenkler().pencere);
+
+        // Back to following: the desktop is dark by now.
+        tema->setModu(TemaModu::sistem);
+        QVERIFY(tema->koyu());
+    }
+
+    void platformunTemaDegisikligiYenidenOkutur() {
+        int okuma = 0;
+        std::unique_ptr<Tema> tema(new Tema(*qApp, TemaModu::sistem, [&okuma] {
+            ++okuma;
+            return okuma > 1;
+        }));
+        QCOMPARE(okuma, 1);
+        QWidget pencere;
+        QEvent olay(QEvent::ThemeChange);
+        QApplication::sendEvent(&pencere, &olay);
+        QApplication::sendEvent(&pencere, &olay);
+        QTRY_COMPARE(okuma, 2);  // one read for the burst
+        QVERIFY(tema->koyu());
+    }
+
+    void ayarlardanOkunurVeAyarlaraYazilir() {
+        BellekAyarlari ayarlar;
+        ayarlar.yaz(ayar::tema, QStringLiteral("koyu"));
+        std::unique_ptr<Tema> tema(ayarlardanTemaKur(*qApp, ayarlar));
+        QCOMPARE(tema->modu(), TemaModu::koyu);
+        QVERIFY(tema->koyu());
+        QCOMPARE(Tema::etkin(), tema.get());
+        tema->setModu(TemaModu::acik);
+        QCOMPARE(ayarlar.oku(ayar::tema), std::optional<QString>(QStringLiteral("acik")));
+        tema.reset();
+        QCOMPARE(Tema::etkin(), nullptr);
+    }
+};
+
+QTEST_MAIN(TemaTesti)
+#include "tema_test.moc"
