@@ -8,6 +8,13 @@ const std::vector<Komut>& komutlar() {
          "İşletme dosyasını okur; adını, sektörünü, vardiya, nokta, personel ve izin sayılarını, çizelgesi "
          "olan ayları yazar.",
          okuKomutu},
+        {"denetle", "denetle DOSYA AY [--json]",
+         "Ayın çizelgesini denetler; bulguları önce kesin olanlar gelmek üzere yazar (--json: bulgu dizisi). "
+         "Dosyayı değiştirmez.",
+         denetleKomutu},
+        {"puantaj", "puantaj DOSYA AY [--csv]",
+         "Ayın puantajını yazar: kişi başına gün kodları ve toplamlar (--csv: her kişi bir satır, dakikalarla).",
+         puantajKomutu},
     };
     return tablo;
 }

@@ -71,5 +71,7 @@ void konumluSayisi(const AyrikArgumanlar& a, std::size_t n);
 // ---- the commands ----
 
 int okuKomutu(const Argumanlar& argumanlar, std::ostream& cikti);
+int denetleKomutu(const Argumanlar& argumanlar, std::ostream& cikti);
+int puantajKomutu(const Argumanlar& argumanlar, std::ostream& cikti);
 
 }  // namespace arac
