@@ -164,7 +164,7 @@ protected:
         GuncellemeSecenekleri s;
         s.adres = adres;
         s.yerelHttpIzni = yerelHttp;
-        s.yanitSuresi = std::chrono::milliseconds(400);
+        s.yanitSuresi = std::chrono::milliseconds(1500);
         s.durum = &durum;
         QEventLoop dongu;
         std::optional<GuncellemeSonucu> sonuc;

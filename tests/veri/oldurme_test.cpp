@@ -4,6 +4,7 @@
 // BELVAN_OLDURME_SAYISI sets the number of kills (tests/veri/oldurme-dongusu runs many).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <iostream>
@@ -71,13 +72,18 @@ TEST(Oldurme, KayitSirasindaOldurulenSurecYaSonBildirilenYaSonrakiKaydiBirakir) 
         ASSERT_EQ(okunan[0], ornekIsletme(sayac));
         (sayac == bildirilen ? sonBildirilen : sonrakisi)++;
         dosyadaki = sayac;
+        // Kills between a new backup and its retention may leave more than 30 for a while.
         const auto yedekler = d.yedekler("a");
-        ASSERT_LE(yedekler.size(), tutulanYedek + 1);
         for (const auto& y : yedekler) {
             ASSERT_NO_THROW(d.yedegiOku(y)) << y.anahtar;
             ++yedekKontrol;
         }
     }
+    // The next complete backup brings the count back to the limit.
+    DosyaDeposu d(kok);
+    const auto onceki = d.yedekler("a").size();
+    d.yedekAl(ornekIsletme(1), "elle", tarihSaatYap({2030, 1, 1}));
+    EXPECT_EQ(d.yedekler("a").size(), std::min(onceki + 1, tutulanYedek));
     std::cout << dongu << " öldürme: dosyada son bildirilen kayıt " << sonBildirilen << ", sonraki kayıt " << sonrakisi
               << ", artakalan .yeni " << geciciKalan << ", okunan yedek " << yedekKontrol << "\n";
     EXPECT_GT(sonBildirilen + sonrakisi, dongu / 2);
