@@ -8,6 +8,7 @@
 
 #include "motor/dagitim.h"
 #include "motor/denetim.h"
+#include "motor/ornekler.h"
 #include "tests/ortak/uretec.h"
 
 namespace {
@@ -114,6 +115,24 @@ TEST(DenetimDagitimUyumu, UretilenIsletmeler) {
         }
     EXPECT_GT(gorev, 0u);
     EXPECT_GT(eksik, 0);
+}
+
+// Each sample opened on a few days of the year; its month and the two after it are
+// distributed one after the other, so that the later ones look back at an engine-made month.
+TEST(DenetimDagitimUyumu, Ornekler) {
+    std::size_t gorev = 0;
+    for (const auto& ornek : ornekSecenekleri())
+        for (const Tarih bugun : {Tarih{2026, 1, 15}, Tarih{2026, 3, 10}, Tarih{2026, 5, 20}, Tarih{2027, 2, 27}}) {
+            Isletme is = ornek.olustur(tarihSaatYap(bugun, 9));
+            std::string ay = ayAnahtari(bugun);
+            for (int i = 0; i < 3; ++i, ay = ayKaydir(ay, 1)) {
+                const std::string baglam = std::string(ornek.ad) + " / " + ay;
+                is.cizelgeler.erase(ay);
+                is.cizelgeler[ay] = dagitVeDenetle(is, ay, baglam, 10).cizelge;
+                gorev += is.cizelgeler[ay].atamalar.size();
+            }
+        }
+    EXPECT_GT(gorev, 0u);
 }
 
 TEST(DenetimDagitimUyumu, BuyukIsletme) {
