@@ -15,6 +15,8 @@ const std::vector<Komut>& komutlar() {
         {"puantaj", "puantaj DOSYA AY [--csv]",
          "Ayın puantajını yazar: kişi başına gün kodları ve toplamlar (--csv: her kişi bir satır, dakikalarla).",
          puantajKomutu},
+        {"pdf", "pdf DOSYA AY {asilacak|kisi|nokta} CIKTI.pdf [--hedef ID|*] [--siyah-beyaz]",
+         "Ayın PDF çıktısını yazar: asılacak çizelge, kişi takvimleri ya da nokta çizelgeleri.", pdfKomutu},
     };
     return tablo;
 }

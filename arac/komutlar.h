@@ -73,5 +73,6 @@ void konumluSayisi(const AyrikArgumanlar& a, std::size_t n);
 int okuKomutu(const Argumanlar& argumanlar, std::ostream& cikti);
 int denetleKomutu(const Argumanlar& argumanlar, std::ostream& cikti);
 int puantajKomutu(const Argumanlar& argumanlar, std::ostream& cikti);
+int pdfKomutu(const Argumanlar& argumanlar, std::ostream& cikti);
 
 }  // namespace arac
