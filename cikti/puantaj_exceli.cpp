@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "cikti/sarilan_satirlar.h"
 #include "motor/cizelge.h"
 #include "motor/dosya.h"
 #include "motor/metin.h"
@@ -324,6 +325,7 @@ std::optional<std::vector<Sayfa>> puantajSayfalari(const Isletme& isletme, std::
     sayfalar.push_back(puantajSayfasi(bilgi, ay));
     sayfalar.push_back(noktalarSayfasi(bilgi, ay));
     sayfalar.push_back(vardiyalarSayfasi(isletme));
+    for (Sayfa& s : sayfalar) sarilanSatirlariBoyutla(s);
     return sayfalar;
 }
 

@@ -175,7 +175,8 @@ TEST_F(PuantajKitabi, PuantajBasligiVeDuzeni) {
     });
     EXPECT_EQ(p.satirlar[2].size(), 0u);  // the empty third row
     EXPECT_EQ(p.satirlar[3].size(), 3u + 31u + 13u);
-    EXPECT_THAT(p.satirYukseklikleri, ElementsAre(Pair(0, 22.0), Pair(3, 30.0)));
+    // the leaver's name with its note takes two lines of the name column
+    EXPECT_THAT(p.satirYukseklikleri, ElementsAre(Pair(0, 22.0), Pair(3, 30.0), Pair(5, 28.0)));
     EXPECT_EQ(p.donukSatir, 4);
     EXPECT_EQ(p.donukSutun, 3);
 
@@ -342,7 +343,8 @@ TEST_F(PuantajKitabi, Noktalar) {
     EXPECT_EQ(n.satirlar[37].size(), 2u);
     // "Arşiv" needs nobody and is left out.
     EXPECT_EQ(n.satirSayisi(), 1 + 2 * (1 + 1 + 1 + 31));
-    EXPECT_THAT(n.satirYukseklikleri, ElementsAre(Pair(0, 22.0), Pair(3, 28.0), Pair(37, 28.0)));
+    // the post name wraps in the narrow first column: its row is two lines high
+    EXPECT_THAT(n.satirYukseklikleri, ElementsAre(Pair(0, 22.0), Pair(2, 28.0), Pair(3, 28.0), Pair(37, 28.0)));
     EXPECT_THAT(n.sutunGenislikleri, ElementsAre(Pair(0, 10.0), Pair(1, 34.0), Pair(2, 34.0), Pair(3, 34.0)));
     EXPECT_EQ(n.donukSatir, 0);
     EXPECT_EQ(n.donukSutun, 0);
@@ -376,6 +378,27 @@ TEST_F(PuantajKitabi, Vardiyalar) {
     EXPECT_THAT(v.sutunGenislikleri,
                 ElementsAre(Pair(0, 7.0), Pair(1, 18.0), Pair(2, 11.0), Pair(3, 11.0), Pair(4, 16.0), Pair(5, 14.0),
                             Pair(6, 15.0)));
+}
+
+// Rows whose text wraps are made high enough for it; single lines keep the default.
+TEST(PuantajExceli, SarilanSatirYuksekligi) {
+    Kurucu k;
+    k.vardiya("s", "Sabah", "S", 480, 480);
+    k.nokta("n", "Ön", {{"s", 6}});
+    for (const char* ad : {"Tuğba Aslan", "Ali Çelik", "Aslı Yıldız", "Büşra Kara", "Gizem Korkmaz"}) {
+        k.kisi(ad, ad);
+        k.ata("2026-02-02", "n", "s", ad);
+    }
+    k.kisi("uzun", "Abdurrahman Karamustafaoğulları Yıldırımbeyazıt");
+    k.ata("2026-02-03", "n", "s", "uzun");
+    const auto kitap = puantajSayfalari(k.is, "2026-02");
+    ASSERT_TRUE(kitap.has_value());
+    // Noktalar: 1 title, 2 empty, 3 "Ön", 4 header, 5 the 1st, 6 the 2nd (five names and
+    // the missing one in bold: three lines), 7 the 3rd (one name and the missing: two)
+    EXPECT_THAT((*kitap)[1].satirYukseklikleri,
+                ElementsAre(Pair(0, 22.0), Pair(3, 28.0), Pair(5, 41.0), Pair(6, 28.0)));
+    // Puantaj: the long name takes three lines of its 24-wide column
+    EXPECT_THAT((*kitap)[0].satirYukseklikleri, ElementsAre(Pair(0, 22.0), Pair(3, 30.0), Pair(9, 41.0)));
 }
 
 // A night shift that passes midnight: its end is written within the day; exactly half in
