@@ -15,6 +15,14 @@ const std::vector<Komut>& komutlar() {
         {"puantaj", "puantaj DOSYA AY [--csv]",
          "Ayın puantajını yazar: kişi başına gün kodları ve toplamlar (--csv: her kişi bir satır, dakikalarla).",
          puantajKomutu},
+        {"kopyala", "kopyala DOSYA AY",
+         "Ayı geçen ayın haftalık düzenine göre kurar (dört hafta önce kim hangi vardiyadaysa o gün de "
+         "oraya yazılmak istenir), dosyaya yazar ve kaç dileğin tuttuğunu söyler.",
+         kopyalaKomutu},
+        {"duzelt", "duzelt DOSYA AY GÜN",
+         "Ayın GÜN ve sonrasında kurala aykırı düşen görevleri kaldırır, boş yerleri doldurur, dosyaya "
+         "yazar; kaldırılan ve doldurulan sayılarını yazar.",
+         duzeltKomutu},
         {"pdf", "pdf DOSYA AY {asilacak|kisi|nokta} CIKTI.pdf [--hedef ID|*] [--siyah-beyaz]",
          "Ayın PDF çıktısını yazar: asılacak çizelge, kişi takvimleri ya da nokta çizelgeleri.", pdfKomutu},
     };

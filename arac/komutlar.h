@@ -73,6 +73,8 @@ void konumluSayisi(const AyrikArgumanlar& a, std::size_t n);
 int okuKomutu(const Argumanlar& argumanlar, std::ostream& cikti);
 int denetleKomutu(const Argumanlar& argumanlar, std::ostream& cikti);
 int puantajKomutu(const Argumanlar& argumanlar, std::ostream& cikti);
+int kopyalaKomutu(const Argumanlar& argumanlar, std::ostream& cikti);
+int duzeltKomutu(const Argumanlar& argumanlar, std::ostream& cikti);
 int pdfKomutu(const Argumanlar& argumanlar, std::ostream& cikti);
 
 }  // namespace arac
