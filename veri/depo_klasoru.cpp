@@ -115,7 +115,13 @@ void DepoKlasoru::isletmeYaz(std::string_view id, std::string_view metin) {
 
 std::vector<DepoKlasoru::OkunanNesne> DepoKlasoru::isletmeNesneleri() {
     const fs::path klasor = kok_ / "isletmeler";
-    klasorOlustur(klasor);
+    // A folder that cannot be created (a read-only data folder) simply has no workplaces
+    // yet; the first save will report the problem.
+    try {
+        klasorOlustur(klasor);
+    } catch (const std::system_error& e) {
+        okunamadiBildir("Okunamayan kayıt", klasor, e.what());
+    }
     okunamayanlar_.clear();
     std::vector<OkunanNesne> sonuc;
     for (auto& g : dosyalar(klasor, jsonEki)) {

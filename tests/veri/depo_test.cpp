@@ -310,3 +310,20 @@ TEST(DosyaDeposu, HerKlasordekiBozukDosyalarDigerleriniGizlemezHicbirSeyDegismez
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DosyaDeposu, OlusturulamayanVeriKlasoruBosListeVerirKayitHataVerir) {
+    GeciciKlasor k;
+    yaz(k / "dosya", "bir klasör değil");
+    DosyaDeposu d(k / "dosya" / "veri");
+    HataAyiklamaSatirlari satirlar;
+    EXPECT_TRUE(d.isletmeler().empty());
+    EXPECT_EQ(satirlar.sayi("Okunamayan kayıt: "), 1);
+    EXPECT_THROW(d.kaydet(isletme("a", "A")), std::system_error);
+    EXPECT_THROW(d.yedekAl(isletme("a", "A"), "elle"), std::system_error);
+    EXPECT_TRUE(d.yedekler("a").empty());
+    EXPECT_TRUE(d.silinenler().empty());
+}
+
+}  // namespace
