@@ -72,6 +72,13 @@ public:
         EXPECT_EQ(s.kod, 0) << s.hata.toStdString();
         return s.cikti;
     }
+    // The text of every page, in page order (pdftotext ends each page with a form feed).
+    QStringList sayfaMetinleri() const {
+        QStringList sayfalar = metin().split(QLatin1Char('\f'));
+        if (!sayfalar.isEmpty() && sayfalar.back().trimmed().isEmpty())
+            sayfalar.removeLast();
+        return sayfalar;
+    }
     // pdfinfo's "Key: value" lines; with `sayfalar` also the size of each page.
     QString bilgi(bool sayfalar = false) const {
         QStringList a;
