@@ -1,8 +1,13 @@
-// belvan-arac puantaj DOSYA AY [--csv]: the month's timesheet rows. With --csv one line per
-// person: identity, the code of every day of the month and the totals in minutes, under a
-// header of field names; without it a short line per person.
+// belvan-arac puantaj DOSYA AY [CIKTI.xlsx | --csv]: the month's timesheet. With an output
+// file the payroll workbook is written there; with --csv one line per person: identity, the
+// code of every day of the month and the totals in minutes, under a header of field names;
+// with neither a short line per person.
+#include <system_error>
+
 #include "arac/komutlar.h"
+#include "cikti/puantaj_exceli.h"
 #include "motor/puantaj.h"
+#include "veri/guvenli_yazma.h"
 
 namespace arac {
 
@@ -19,14 +24,30 @@ std::string alan(std::string_view s) {
     return q + '"';
 }
 
+// The workbook, written whole or not at all.
+int excelYaz(const Isletme& isletme, const std::string& ay, const std::string& yol, std::ostream& cikti) {
+    const auto kitap = puantajExceli(isletme, ay);
+    if (!kitap) throw GirdiHatasi(ayGoster(ay) + " çizelgesinde vardiya yok. Önce ayı dağıtın.");
+    try {
+        guvenliYaz(yol, std::string_view(reinterpret_cast<const char*>(kitap->data()), kitap->size()));
+    } catch (const std::system_error& h) {
+        throw GirdiHatasi("Dosya yazılamadı: " + yol + " (" + h.code().message() + ")");
+    }
+    cikti << excelDosyaAdi(isletme, ay) << ": " << yol << '\n';
+    return cikisTamam;
+}
+
 }  // namespace
 
 int puantajKomutu(const Argumanlar& argumanlar, std::ostream& cikti) {
     const auto a = argumanlariAyir(argumanlar, {}, {"--csv"});
-    konumluSayisi(a, 2);
+    const bool excel = a.konumlu.size() == 3;
+    if (excel && a.var("--csv")) throw KullanimHatasi("CIKTI.xlsx ile --csv birlikte verilemez");
+    konumluSayisi(a, excel ? 3 : 2);
     const std::string& ay = a.konumlu[1];
     if (!ayCoz(ay)) throw KullanimHatasi("ay YYYY-AA biçiminde olmalı: " + ay);
     const Isletme isletme = isletmeOku(a.konumlu[0]);
+    if (excel) return excelYaz(isletme, ay, a.konumlu[2], cikti);
     const auto satirlar = puantaj(isletme, ay);
 
     if (!a.var("--csv")) {

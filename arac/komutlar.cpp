@@ -12,8 +12,9 @@ const std::vector<Komut>& komutlar() {
          "Ayın çizelgesini denetler; bulguları önce kesin olanlar gelmek üzere yazar (--json: bulgu dizisi). "
          "Dosyayı değiştirmez.",
          denetleKomutu},
-        {"puantaj", "puantaj DOSYA AY [--csv]",
-         "Ayın puantajını yazar: kişi başına gün kodları ve toplamlar (--csv: her kişi bir satır, dakikalarla).",
+        {"puantaj", "puantaj DOSYA AY [CIKTI.xlsx | --csv]",
+         "Ayın puantajını yazar: kişi başına gün kodları ve toplamlar (CIKTI.xlsx: bordro için Excel dosyası; "
+         "--csv: her kişi bir satır, dakikalarla).",
          puantajKomutu},
         {"kopyala", "kopyala DOSYA AY",
          "Ayı geçen ayın haftalık düzenine göre kurar (dört hafta önce kim hangi vardiyadaysa o gün de "
