@@ -23,6 +23,8 @@ inline constexpr int bilgiSuresi = 4000;
 void bilgiVer(QWidget* baglam, const QString& metin, int sure = bilgiSuresi);
 
 // What the change notice needs from the organization state: its change number and its undo.
+// Both are called only while the notice shows (6 s); a caller whose state may go away in
+// that time (another workplace selected) should capture it weakly.
 struct DegisiklikKaynagi {
     std::function<std::int64_t()> degisiklikNo;
     std::function<bool()> geriAl;

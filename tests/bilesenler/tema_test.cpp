@@ -89,6 +89,20 @@ private slots:
         QCOMPARE(parlaklik.count(), 2);
     }
 
+    void gecisOrtusuKalmaz() {
+        // The old look fades out over a visible window and must not stay on top of it.
+        std::unique_ptr<Tema> tema(new Tema(*qApp, TemaModu::acik, [] { return false; }));
+        QWidget pencere;
+        pencere.resize(300, 200);
+        pencere.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pencere));
+        tema->setModu(TemaModu::koyu);
+        QWidget* ortu = pencere.findChild<QWidget*>(QStringLiteral("temaGecisi"));
+        QVERIFY(ortu);
+        QCOMPARE(ortu->geometry(), pencere.rect());
+        QTRY_VERIFY_WITH_TIMEOUT(!pencere.findChild<QWidget*>(QStringLiteral("temaGecisi")), 2000);
+    }
+
     void sistemDegisinceYalnizcaSistemModundaIzler() {
         bool sistemKoyu = false;
         std::unique_ptr<Tema> tema(new Tema(*qApp, TemaModu::sistem, [&sistemKoyu] { return sistemKoyu; }));
