@@ -26,6 +26,14 @@ const std::vector<Komut>& komutlar() {
          duzeltKomutu},
         {"pdf", "pdf DOSYA AY {asilacak|kisi|nokta} CIKTI.pdf [--hedef ID|*] [--siyah-beyaz]",
          "Ayın PDF çıktısını yazar: asılacak çizelge, kişi takvimleri ya da nokta çizelgeleri.", pdfKomutu},
+        {"ornek", "ornek {guvenlik|fabrika|huzurevi} DOSYA",
+         "Örnek işletmeyi (güvenlik ve lojistik, fabrika ya da huzurevi) bugünden başlayarak kurar ve .belvan "
+         "dosyası olarak yazar.",
+         ornekKomutu},
+        {"dagit", "dagit DOSYA AY [--deneme N] [--baslangic GÜN] [--koru] [--cikti DOSYA]",
+         "Ayı dağıtır (--baslangic: bu günden itibaren; --koru: mevcut çizelgeye yakın kal), işletmeyi dosyaya "
+         "(ya da --cikti dosyasına) yazar ve kaç yerin boş kaldığını söyler.",
+         dagitKomutu},
     };
     return tablo;
 }

@@ -76,5 +76,7 @@ int puantajKomutu(const Argumanlar& argumanlar, std::ostream& cikti);
 int kopyalaKomutu(const Argumanlar& argumanlar, std::ostream& cikti);
 int duzeltKomutu(const Argumanlar& argumanlar, std::ostream& cikti);
 int pdfKomutu(const Argumanlar& argumanlar, std::ostream& cikti);
+int ornekKomutu(const Argumanlar& argumanlar, std::ostream& cikti);
+int dagitKomutu(const Argumanlar& argumanlar, std::ostream& cikti);
 
 }  // namespace arac

@@ -15,6 +15,7 @@
 #include <exception>
 #include <limits>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "motor/cizelge.h"
@@ -874,13 +875,18 @@ DenemeSonucu hizliDenemeler(const Hazirlik& h, int deneme, int isParcacigi) {
             sirada = deneme;
         }
     };
-    if (T == 1) {
-        isci(0);
-    } else {
-        std::vector<std::thread> iplikler;
-        for (int t = 0; t < T; ++t) iplikler.emplace_back(isci, t);
-        for (auto& i : iplikler) i.join();
+    // The calling thread is worker 0; when the system refuses a thread, the ones started
+    // so far share the tries.
+    std::vector<std::thread> iplikler;
+    for (int t = 1; t < T; ++t) {
+        try {
+            iplikler.emplace_back(isci, t);
+        } catch (const std::system_error&) {
+            break;
+        }
     }
+    isci(0);
+    for (auto& i : iplikler) i.join();
     if (hata) std::rethrow_exception(hata);
 
     EnIyi* en = nullptr;
