@@ -158,7 +158,8 @@ GelmediSonucu gelmediKaydet(Isletme& isletme, bool ileriyiDoldur, const Atama& a
         ayIt->second.insert(gun);
     }
 
-    if (yerine) {
+    // A replacement who is no longer on the staff list would be a duty of nobody.
+    if (yerine && isletme.kisi(*yerine)) {
         const std::string ay = gorev.g.substr(0, 7);
         auto [it, yeni] = isletme.cizelgeler.try_emplace(ay);
         if (yeni) it->second.ay = ay;

@@ -38,9 +38,9 @@ std::vector<Aday> yerineKimler(const Isletme& isletme, std::string_view gun,
 
 // Records that the person of `atama` does not come for `gunSayisi` days (at least 1) from
 // the duty's day: adds a leave of kind `neden`, clears the person's assignments on those
-// days, writes `yerine` (when given) into the duty on the first day, and, with
-// `ileriyiDoldur`, lets the distribution fill the freed places of the later days (also in
-// the next month). A duty whose day is not a date changes nothing.
+// days, writes `yerine` (when given and still on the staff) into the duty on the first
+// day, and, with `ileriyiDoldur`, lets the distribution fill the freed places of the later
+// days (also in the next month). A duty whose day is not a date changes nothing.
 GelmediSonucu gelmediKaydet(Isletme& isletme, bool ileriyiDoldur, const Atama& atama,
                             int gunSayisi, IzinTuru neden,
                             const std::optional<std::string>& yerine);

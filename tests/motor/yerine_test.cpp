@@ -160,6 +160,14 @@ TEST_F(Gelmedi, CizelgesiOlmayanAydaYerineYazilir) {
     EXPECT_EQ(c.atamalar, (std::vector<Atama>{{"2025-05-05", "N", "S", "veli", true}}));
 }
 
+TEST_F(Gelmedi, ArtikOlmayanKisiYerineYazilmaz) {
+    k.ata("2025-03-12", "N", "S", "ali");
+    gelmediKaydet(k.is, false, Atama{"2025-03-12", "N", "S", "ali", false}, 1, IzinTuru::gelmedi,
+                  std::string("silinen"));
+    EXPECT_TRUE(ay("2025-03").empty());
+    EXPECT_EQ(k.is.izinler.size(), 1u);
+}
+
 TEST_F(Gelmedi, GecersizGunHicbirSeyiDegistirmez) {
     k.ata("2025-03-12", "N", "S", "ali");
     const Isletme once = k.is;
