@@ -1,0 +1,310 @@
+#include "veri/isletme_durumu.h"
+
+#include <QDebug>
+#include <atomic>
+#include <exception>
+#include <set>
+
+#include "motor/dosya.h"
+#include "motor/json_bicim.h"
+
+namespace {
+
+std::atomic<std::int64_t> degisiklikSayaci{0};
+
+// A failed save is tried again after this long even when nothing else happens.
+constexpr std::chrono::milliseconds yenidenDenemeGecikmesi{5000};
+
+QString hataMetni(const std::exception& e) { return QString::fromUtf8(e.what()); }
+
+// The workplace without schedules as stored in a snapshot. `guncelleme` is left out: every
+// change stamps it, and an undo stamps it again, so keeping it would only stop snapshots
+// of an unchanged workplace from sharing their text.
+std::string isletmeAnligi(const Isletme& isletme) {
+    Json j = toJson(isletme, false);
+    j.erase("guncelleme");
+    return jsonSikisik(j);
+}
+
+std::size_t atamaBellegi(const Atama& a) {
+    std::size_t n = sizeof(Atama);
+    // Texts longer than the small-string buffer live on the heap.
+    for (const std::string* s : {&a.g, &a.n, &a.v, &a.p})
+        if (s->capacity() > 15) n += s->capacity() + 1;
+    return n;
+}
+
+}  // namespace
+
+std::int64_t sonrakiDegisiklikNo() { return ++degisiklikSayaci; }
+
+IsletmeDurumu::IsletmeDurumu(std::shared_ptr<Isletme> isletme, Depo& depo, bool gecici, Saat saat,
+                             QObject* ebeveyn)
+    : QObject(ebeveyn),
+      isletme_(std::move(isletme)),
+      depo_(depo),
+      gecici_(gecici),
+      saat_(saat ? std::move(saat) : sistemSaati()),
+      degisiklikNo_(sonrakiDegisiklikNo()),
+      sonDegisiklik_(tarihSaatYap(Tarih{2000, 1, 1})) {
+    zamanlayici_.setSingleShot(true);
+    zamanlayici_.setInterval(kayitGecikmesi);
+    connect(&zamanlayici_, &QTimer::timeout, this, &IsletmeDurumu::kaydet);
+}
+
+IsletmeDurumu::~IsletmeDurumu() { zamanlayici_.stop(); }
+
+void IsletmeDurumu::setSeciliAy(std::optional<std::string> ay) {
+    if (ay == seciliAy_) return;
+    seciliAy_ = std::move(ay);
+    if (!kapatildi_) emit seciliAyDegisti();
+}
+
+// ---- snapshots ----
+
+IsletmeDurumu::Anlik IsletmeDurumu::anlikAl() {
+    Anlik a;
+    for (const auto& [ay, cizelge] : isletme_->cizelgeler) {
+        std::shared_ptr<const AyAnligi> eski;
+        if (sonAnlik_) {
+            auto it = sonAnlik_->aylar.find(ay);
+            if (it != sonAnlik_->aylar.end()) eski = it->second;
+        }
+        // Assignments are values here, so "the very same objects" is checked by content;
+        // an unchanged month is then shared, not copied.
+        if (eski && eski->dagitim == cizelge.dagitim && eski->atamalar == cizelge.atamalar)
+            a.aylar.emplace(ay, std::move(eski));
+        else
+            a.aylar.emplace(ay, std::make_shared<const AyAnligi>(AyAnligi{cizelge.atamalar, cizelge.dagitim}));
+    }
+    std::string metin = isletmeAnligi(*isletme_);
+    if (sonAnlik_ && sonAnlik_->metin && *sonAnlik_->metin == metin)
+        a.metin = sonAnlik_->metin;
+    else
+        a.metin = std::make_shared<const std::string>(std::move(metin));
+    sonAnlik_ = a;
+    return a;
+}
+
+void IsletmeDurumu::anliktanYukle(const Anlik& anlik) {
+    Isletme yeni = fromJson<Isletme>(Json::parse(*anlik.metin));
+    yeni.cizelgeler.clear();
+    for (const auto& [ay, ayAnligi] : anlik.aylar) {
+        Cizelge c;
+        c.ay = ay;
+        c.atamalar = ayAnligi->atamalar;
+        c.dagitim = ayAnligi->dagitim;
+        yeni.cizelgeler.emplace(ay, std::move(c));
+    }
+    isletme_->yukle(std::move(yeni));
+    // The live workplace now equals this snapshot: the next one shares its months.
+    sonAnlik_ = anlik;
+}
+
+std::size_t IsletmeDurumu::anlikBellegi() const {
+    std::set<const void*> sayilan;
+    std::size_t toplam = 0;
+    auto say = [&](const Anlik& a) {
+        toplam += sizeof(Anlik);
+        if (a.metin && sayilan.insert(a.metin.get()).second) toplam += a.metin->capacity() + sizeof(std::string);
+        for (const auto& [ay, m] : a.aylar) {
+            toplam += ay.capacity() + 64;  // map node
+            if (!sayilan.insert(m.get()).second) continue;
+            toplam += sizeof(AyAnligi) + (m->atamalar.capacity() - m->atamalar.size()) * sizeof(Atama);
+            for (const Atama& x : m->atamalar) toplam += atamaBellegi(x);
+        }
+    };
+    for (const Anlik& a : geriAlinacaklar_) say(a);
+    for (const Anlik& a : yinelenecekler_) say(a);
+    if (sonAnlik_) say(*sonAnlik_);
+    return toplam;
+}
+
+// ---- changes ----
+
+void IsletmeDurumu::yeniDegisiklikNo() { degisiklikNo_ = sonrakiDegisiklikNo(); }
+
+void IsletmeDurumu::kayitDurumunuAyarla(bool kaydedilmedi, std::optional<QString> hata) {
+    if (kaydedilmedi == kaydedilmedi_ && hata == kayitHatasi_) return;
+    kaydedilmedi_ = kaydedilmedi;
+    kayitHatasi_ = std::move(hata);
+    if (!kapatildi_) emit kayitDurumuDegisti();
+}
+
+void IsletmeDurumu::uygula(const Degisiklik& degisiklik) {
+    // Whatever a change did before it threw is kept, numbered, announced and saved.
+    auto bitir = [this] {
+        yeniDegisiklikNo();
+        isletme_->guncelleme = saat_();
+        kayitDurumunuAyarla(true, kayitHatasi_);
+        zamanlayici_.start(kayitGecikmesi);
+        emit degisti();
+    };
+    try {
+        if (degisiklik) degisiklik(*isletme_);
+    } catch (...) {
+        bitir();
+        throw;
+    }
+    bitir();
+}
+
+bool IsletmeDurumu::degistir(const Degisiklik& degisiklik, std::optional<std::string> seri) {
+    if (kapatildi_) return false;
+    const TarihSaat an = saat_();
+    const std::int64_t gecen = an.mikro - sonDegisiklik_.mikro;
+    if (seri && seri == seri_ && gecen >= 0 && gecen < seriAraligiMikro) {
+        yinelenecekler_.clear();
+        sonDegisiklik_ = an;
+        uygula(degisiklik);
+        return true;
+    }
+    geriAlinacaklar_.push_back(anlikAl());
+    if (geriAlinacaklar_.size() > enCokGeriAlma)
+        geriAlinacaklar_.erase(geriAlinacaklar_.begin());
+    yinelenecekler_.clear();
+    seri_ = std::move(seri);
+    sonDegisiklik_ = an;
+    uygula(degisiklik);
+    return true;
+}
+
+bool IsletmeDurumu::geriAl() {
+    if (kapatildi_ || geriAlinacaklar_.empty()) return false;
+    yinelenecekler_.push_back(anlikAl());
+    Anlik a = std::move(geriAlinacaklar_.back());
+    geriAlinacaklar_.pop_back();
+    anliktanYukle(a);
+    seri_.reset();
+    uygula({});
+    return true;
+}
+
+bool IsletmeDurumu::yinele() {
+    if (kapatildi_ || yinelenecekler_.empty()) return false;
+    geriAlinacaklar_.push_back(anlikAl());
+    if (geriAlinacaklar_.size() > enCokGeriAlma)
+        geriAlinacaklar_.erase(geriAlinacaklar_.begin());
+    Anlik a = std::move(yinelenecekler_.back());
+    yinelenecekler_.pop_back();
+    anliktanYukle(a);
+    seri_.reset();
+    uygula({});
+    return true;
+}
+
+void IsletmeDurumu::kaydet() {
+    zamanlayici_.stop();
+    if (!kaydedilmedi_) return;
+    // Cleared before the store runs: a change made meanwhile sets it again and is saved by
+    // the next run.
+    kaydedilmedi_ = false;
+    try {
+        depo_.kaydet(*isletme_);
+    } catch (const std::exception& e) {
+        kaydedilmedi_ = true;
+        kayitHatasi_ = hataMetni(e);
+        if (!kapatildi_) {
+            emit kayitDurumuDegisti();
+            // Nothing may be lost while the program runs: try again later by itself too.
+            zamanlayici_.start(yenidenDenemeGecikmesi);
+        }
+        return;
+    }
+    kayitHatasi_.reset();
+    if (!kapatildi_) emit kayitDurumuDegisti();
+}
+
+void IsletmeDurumu::dispose() {
+    zamanlayici_.stop();
+    kapatildi_ = true;
+}
+
+// ---- versions ----
+
+std::vector<CizelgeSurumu> IsletmeDurumu::surumler(std::string_view ay) {
+    return depo_.surumler(isletme_->id, ay);
+}
+
+CizelgeSurumu IsletmeDurumu::surumYap(const Cizelge& cizelge, std::string_view ad, bool otomatik,
+                                      const std::vector<CizelgeSurumu>& mevcut) const {
+    TarihSaat zaman = saat_();
+    zaman.mikro -= zaman.mikro % 1'000'000;
+    std::set<std::string, std::less<>> kimlikler;
+    for (const CizelgeSurumu& s : mevcut) kimlikler.insert(s.id);
+    while (kimlikler.count(CizelgeSurumu::kimlikYap(zaman))) zaman.mikro += 1'000'000;
+    CizelgeSurumu s;
+    s.id = CizelgeSurumu::kimlikYap(zaman);
+    s.ad = std::string(ad);
+    s.zaman = zaman;
+    s.otomatik = otomatik;
+    s.cizelge.ay = cizelge.ay;
+    s.cizelge.dagitim = cizelge.dagitim;
+    s.cizelge.atamalar = cizelge.atamalar;
+    return s;
+}
+
+std::optional<IsletmeDurumu::SaklamaSonucu> IsletmeDurumu::surumSakla(std::string_view ay,
+                                                                     std::string_view ad,
+                                                                     const SurumKorumasi& koru,
+                                                                     bool otomatik) {
+    auto it = isletme_->cizelgeler.find(ay);
+    if (it == isletme_->cizelgeler.end()) return std::nullopt;
+    const Cizelge& cizelge = it->second;
+    bool gorevVar = false;
+    for (const Atama& a : cizelge.atamalar)
+        if (!a.v.empty()) {
+            gorevVar = true;
+            break;
+        }
+    if (!gorevVar) return std::nullopt;
+    std::vector<CizelgeSurumu> mevcut = depo_.surumler(isletme_->id, ay);
+    if (otomatik && !mevcut.empty() && ayniHal(mevcut.front().cizelge.atamalar, cizelge.atamalar))
+        return std::nullopt;
+    CizelgeSurumu surum = surumYap(cizelge, ad, otomatik, mevcut);
+    std::vector<CizelgeSurumu> dusenler = depo_.surumKaydet(isletme_->id, surum, koru);
+    ++surumSayaci_;
+    if (!kapatildi_) emit surumSayaciDegisti(surumSayaci_);
+    return SaklamaSonucu{std::move(surum), std::move(dusenler)};
+}
+
+int IsletmeDurumu::surumeDon(const CizelgeSurumu& surum) {
+    try {
+        surumSakla(surum.cizelge.ay, "Geri dönmeden önce", SurumKorumasi{surum.id}, true);
+    } catch (const std::exception& e) {
+        qDebug().noquote() << QStringLiteral("Geri dönmeden önce saklanamadı: %1").arg(hataMetni(e));
+    }
+    auto [atamalar, dusen] = surumGorevleri(*isletme_, surum.cizelge);
+    degistir([&, atamalar = std::move(atamalar)](Isletme& i) mutable {
+        Cizelge c;
+        c.ay = surum.cizelge.ay;
+        c.dagitim = surum.cizelge.dagitim;
+        c.atamalar = std::move(atamalar);
+        i.cizelgeler.insert_or_assign(c.ay, std::move(c));
+    });
+    return dusen;
+}
+
+void IsletmeDurumu::surumSil(const CizelgeSurumu& surum) {
+    depo_.surumSil(isletme_->id, surum.cizelge.ay, surum.id);
+    ++surumSayaci_;
+    if (!kapatildi_) emit surumSayaciDegisti(surumSayaci_);
+}
+
+void IsletmeDurumu::surumAdiniDegistir(CizelgeSurumu& surum, std::string_view ad) {
+    CizelgeSurumu kopya = surum;
+    kopya.ad = std::string(ad);
+    depo_.surumKaydet(isletme_->id, kopya, SurumKorumasi{surum.id});
+    surum.ad = std::move(kopya.ad);
+    ++surumSayaci_;
+    if (!kapatildi_) emit surumSayaciDegisti(surumSayaci_);
+}
+
+std::pair<int, int> IsletmeDurumu::surumUyarilariniHesapla(const CizelgeSurumu& surum) {
+    const std::string anahtar = surum.cizelge.ay + "|" + surum.id + "|" + std::to_string(degisiklikNo_);
+    if (auto it = uyariOnbellegi_.find(anahtar); it != uyariOnbellegi_.end()) return it->second;
+    if (uyariOnbellegi_.size() > uyariOnbellekSiniri) uyariOnbellegi_.clear();
+    auto sonuc = surumUyarilari(*isletme_, surum);
+    uyariOnbellegi_.emplace(anahtar, sonuc);
+    return sonuc;
+}

@@ -1,0 +1,5 @@
+#include "veri/saat.h"
+
+Saat sistemSaati() {
+    return [] { return simdi(); };
+}
