@@ -82,6 +82,37 @@ std::vector<Durum> durumlar() {
     boslukTum.yalnizBosluklar = true;
     l.push_back({"boşluklar, bütün ay", mevcut, boslukTum});
 
+    UretecAyari ikiSekiz = temel;
+    ikiSekiz.duzen = "2x8";
+    ikiSekiz.desenSirasi = true;
+    ikiSekiz.yeniBaslayan = 0.2;
+    ikiSekiz.ayrilan = 0.1;
+    l.push_back({"haftalık 2x8, gelen giden", ikiSekiz, {}});
+
+    UretecAyari onikiYirmidort = oniki;
+    onikiYirmidort.duzen = "12/24";
+    onikiYirmidort.geceYasak = 0.2;
+    onikiYirmidort.geceOnayli = 0.2;
+    onikiYirmidort.tur = IsletmeTuru::turizm;
+    l.push_back({"12/24, gece yasakları", onikiYirmidort, {}});
+
+    UretecAyari gecBaslayan = mevcut;
+    gecBaslayan.yeniBaslayan = 0.3;
+    gecBaslayan.nokta = 4;
+    gecBaslayan.kisi = 32;
+    DagitimSecenekleri basKoru;
+    basKoru.baslangic = "2026-03-20";
+    basKoru.koru = true;
+    l.push_back({"baslangic ve koru", gecBaslayan, basKoru});
+
+    UretecAyari buyuk = dort;
+    buyuk.kisi = 70;
+    buyuk.nokta = 7;
+    buyuk.kismi = 0.15;
+    buyuk.sonrakiAy = true;
+    buyuk.desenSirasi = true;
+    l.push_back({"70 kişi", buyuk, {}});
+
     return l;
 }
 
@@ -110,7 +141,7 @@ TercihHaritasi tercihler(const Isletme& is, const std::string& ay, std::uint64_t
 
 TEST(DagitimEsitlik, HizliYolSadeYolunAyiniVerir) {
     for (const auto& d : durumlar()) {
-        for (std::uint64_t tohum = 1; tohum <= 6; ++tohum) {
+        for (std::uint64_t tohum = 1; tohum <= 8; ++tohum) {
             const Isletme is = uretec::rastgeleIsletme(tohum, d.ayar);
             DagitimSecenekleri s = d.secenekler;
             if (s.deneme == 10) s.deneme = 3;

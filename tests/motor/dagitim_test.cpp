@@ -538,6 +538,48 @@ TEST(DagitimHazirlik, HazirDesenYerleri) {
     EXPECT_EQ(r.desenSirasi.al("eski"), 3);  // not employed: left as it was
 }
 
+TEST(DagitimHazirlik, GecenAyDevriVeTatilGecmisi) {
+    // February: x worked 20 days, y 10, both could have worked all 28. Their fair share was
+    // 15 days each: x is 5 days (2250 min) over, y 5 days under; the carry-over is clamped
+    // to a day's minutes and lowers or raises the target by 0.7 of it.
+    Kurulum k({vardiya("s", 480, 480, 30)});
+    k.nokta("n", {{"s", 1}});
+    k.kisi("x");
+    k.kisi("y");
+    for (int g = 1; g <= 20; ++g) k.ata(gun(g, "2026-02"), "n", "s", "x");
+    for (int g = 21; g <= 28; ++g) k.ata(gun(g, "2026-02"), "n", "s", "y");
+    k.ata(gun(19, "2026-02"), "n", "s", "y");
+    k.ata(gun(20, "2026-02"), "n", "s", "y");
+    // Holidays of the last 12 months: 1 January (x) and 23 April 2025 (x and y).
+    k.ata("2026-01-01", "n", "s", "x");
+    k.ata("2025-04-23", "n", "s", "x");
+    k.ata("2025-04-23", "n", "s", "y");
+    k.ata("2025-01-01", "n", "s", "y");  // 14 months back: not counted
+    auto h = dagitim_detay::hazirla(k.is, ay, {});
+    ASSERT_TRUE(h.devir[0] && h.devir[1]);
+    EXPECT_EQ(h.devir[0]->dakika, -1440);
+    EXPECT_EQ(h.devir[1]->dakika, 1440);
+    // Weekend days: x had 5 (1, 7, 8, 14, 15 February), y 3 (21, 22, 28): 4 each was fair.
+    EXPECT_EQ(h.devir[0]->haftaSonu, -1);
+    EXPECT_EQ(h.devir[1]->haftaSonu, 1);
+    EXPECT_EQ(h.devir[0]->gece, 0);
+    const double pay = 31 * 450.0 / 2;  // March: 31 places of 450 minutes, shared equally
+    EXPECT_DOUBLE_EQ(h.hedefDakika[0], pay - 0.7 * 1440);
+    EXPECT_DOUBLE_EQ(h.hedefDakika[1], pay + 0.7 * 1440);
+    EXPECT_EQ(h.tatilGecmisi, (std::vector<int>{2, 1}));
+    EXPECT_DOUBLE_EQ(h.tatilOrtalamasi, 1.5);
+
+    // With wishes or in gap mode there is neither.
+    DagitimSecenekleri s;
+    s.tercih = TercihHaritasi{};
+    h = dagitim_detay::hazirla(k.is, ay, s);
+    EXPECT_FALSE(h.devir[0]);
+    EXPECT_EQ(h.tatilGecmisi, (std::vector<int>{0, 0}));
+    s.tercih.reset();
+    s.yalnizBosluklar = true;
+    EXPECT_FALSE(dagitim_detay::hazirla(k.is, ay, s).devir[1]);
+}
+
 TEST(KisiOzeti, Toplamlar) {
     Kurulum k({vardiya("s", 480, 480, 30), vardiya("g", 1200, 720, 60)});
     Cizelge c;
