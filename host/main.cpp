@@ -1,8 +1,11 @@
+#include "bilesenler/tema.h"
 #include "host/ana_pencere.h"
+#include "veri/baslangic.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMessageBox>
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
@@ -18,7 +21,31 @@ int main(int argc, char* argv[]) {
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtCevirisi);
 
+    Baslangic baslangic;
+    // One program per data folder: a second one would save over the first one's changes.
+    switch (baslangic.kilitle()) {
+    case Baslangic::Kilit::alindi:
+        break;
+    case Baslangic::Kilit::zatenAcik:
+        QMessageBox::information(nullptr, QStringLiteral("Belvan"), zatenAcikMesaji);
+        return 0;
+    case Baslangic::Kilit::hata:
+        QMessageBox::critical(nullptr, QStringLiteral("Belvan"), veriKlasoruAcilamadiMesaji);
+        return 1;
+    }
+
+    ayarlardanTemaKur(uygulama, baslangic.ayarlar());
+    UygulamaDurumu& durum = baslangic.durumuKur();
+    // Whatever is pending is written before the program ends, however it ends.
+    QObject::connect(&uygulama, &QCoreApplication::aboutToQuit, [&baslangic] { baslangic.kapanirkenKaydet(); });
+
     AnaPencere pencere;
+    pencere.cikisIstegi = [&durum] {
+        durum.kaydet();
+        return true;
+    };
     pencere.show();
+
+    baslangic.guncellemeyiBaslat();
     return QApplication::exec();
 }
