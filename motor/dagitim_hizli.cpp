@@ -107,8 +107,8 @@ public:
     std::vector<std::string> ekNoktalar;  // ids of posts that no longer exist
 
     int bit(int d) const { return 7 + d; }
-    const Kelime* noktaSatiri(int n) const { return &noktaMaske[static_cast<std::size_t>(n) * static_cast<std::size_t>(W)]; }
-    const Kelime* musaitSatiri(int d) const { return &musaitMaske[static_cast<std::size_t>(d) * static_cast<std::size_t>(W)]; }
+    const Kelime* noktaSatiri(int n) const { return noktaMaske.data() + static_cast<std::size_t>(n) * static_cast<std::size_t>(W); }
+    const Kelime* musaitSatiri(int d) const { return musaitMaske.data() + static_cast<std::size_t>(d) * static_cast<std::size_t>(W); }
     std::size_t kg(int i, int d) const { return static_cast<std::size_t>(i) * static_cast<std::size_t>(D) + static_cast<std::size_t>(d); }
     const std::string& noktaId(int n) const {
         const int N = static_cast<int>(h.isletme->noktalar.size());
@@ -738,7 +738,7 @@ HizliSonuc HizliDeneme::calistir() {
             if (vardiyaVar[static_cast<std::size_t>(y.vardiya)]) continue;
             vardiyaVar[static_cast<std::size_t>(y.vardiya)] = 1;
             const bool gece = p_.vardiya[static_cast<std::size_t>(y.vardiya)].gece;
-            Kelime* gm = &gecerMaske[static_cast<std::size_t>(y.vardiya) * uW];
+            Kelime* gm = gecerMaske.data() + static_cast<std::size_t>(y.vardiya) * uW;
             for (std::size_t w = 0; w < uW; ++w) {
                 Kelime m = musait[w] & ~yerlesen[w] & (gece ? p_.geceSerbest[w] : ~Kelime{0});
                 Kelime sonuc2 = 0;
@@ -757,7 +757,7 @@ HizliSonuc HizliDeneme::calistir() {
         yerler.clear();
         for (const PlanYeri& y : gunYerleri) {
             const Kelime* nm = p_.noktaSatiri(y.nokta);
-            const Kelime* gm = &gecerMaske[static_cast<std::size_t>(y.vardiya) * uW];
+            const Kelime* gm = gecerMaske.data() + static_cast<std::size_t>(y.vardiya) * uW;
             int aday = 0;
             for (std::size_t w = 0; w < uW; ++w) aday += std::popcount(nm[w] & gm[w]);
             yerler.push_back({aday, &y});
@@ -772,7 +772,7 @@ HizliSonuc HizliDeneme::calistir() {
             const PlanYeri& y = *gy.y;
             const VardiyaBilgisi& vb = p_.vardiya[static_cast<std::size_t>(y.vardiya)];
             const Kelime* nm = p_.noktaSatiri(y.nokta);
-            const Kelime* gm = &gecerMaske[static_cast<std::size_t>(y.vardiya) * uW];
+            const Kelime* gm = gecerMaske.data() + static_cast<std::size_t>(y.vardiya) * uW;
             // The candidates and the fixed part of their score stay the same for every
             // person this place still needs; only the jitter is drawn anew.
             adaylar.temizle(y.gereken + 4);
