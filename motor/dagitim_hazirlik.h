@@ -135,7 +135,7 @@ struct Hazirlik {
 std::string kisiGunAnahtari(std::string_view kisiId, std::string_view gun);
 std::string yerAnahtari(std::string_view noktaId, std::string_view vardiyaId);
 
-// Steps 1 to 14 of a run (the month key must be valid).
+// Everything a run prepares before its tries; throws std::invalid_argument for a bad month key.
 Hazirlik hazirla(const Isletme& isletme, std::string_view ay, const DagitimSecenekleri& secenekler);
 // The rotation patterns of the run (part of hazirla).
 void desenleriKur(Hazirlik& h);
