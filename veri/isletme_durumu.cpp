@@ -3,7 +3,9 @@
 #include <QDebug>
 #include <atomic>
 #include <exception>
+#include <algorithm>
 #include <set>
+#include <unordered_map>
 
 #include "motor/dosya.h"
 #include "motor/json_bicim.h"
@@ -62,20 +64,86 @@ void IsletmeDurumu::setSeciliAy(std::optional<std::string> ay) {
 
 // ---- snapshots ----
 
+namespace {
+
+std::uint64_t karistir(std::uint64_t h, std::uint64_t x) {
+    h ^= x + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    return h;
+}
+
+std::uint64_t atamaOzeti(const Atama& a) {
+    std::hash<std::string> h;
+    std::uint64_t o = h(a.g);
+    o = karistir(o, h(a.n));
+    o = karistir(o, h(a.v));
+    o = karistir(o, h(a.p));
+    return karistir(o, a.e ? 1u : 2u);
+}
+
+constexpr std::uint64_t kesimMaskesi = 63;  // runs of 64 on average
+constexpr std::size_t enUzunParca = 256;
+
+}  // namespace
+
+bool IsletmeDurumu::ayniAy(const AyAnligi& anlik, const Cizelge& cizelge) {
+    if (anlik.dagitim != cizelge.dagitim || anlik.sayi != cizelge.atamalar.size()) return false;
+    auto it = cizelge.atamalar.begin();
+    for (const auto& p : anlik.parcalar) {
+        if (!std::equal(p->atamalar.begin(), p->atamalar.end(), it)) return false;
+        it += static_cast<std::ptrdiff_t>(p->atamalar.size());
+    }
+    return true;
+}
+
+std::shared_ptr<const IsletmeDurumu::AyAnligi> IsletmeDurumu::ayAnligiYap(const Cizelge& cizelge,
+                                                                          const AyAnligi* onceki) {
+    std::unordered_multimap<std::uint64_t, const std::shared_ptr<const Parca>*> eskiler;
+    if (onceki)
+        for (const auto& p : onceki->parcalar) eskiler.emplace(p->ozet, &p);
+    auto ay = std::make_shared<AyAnligi>();
+    ay->sayi = cizelge.atamalar.size();
+    ay->dagitim = cizelge.dagitim;
+    const auto& liste = cizelge.atamalar;
+    std::size_t bas = 0;
+    std::uint64_t ozet = 0;
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        const std::uint64_t o = atamaOzeti(liste[i]);
+        ozet = karistir(ozet, o);
+        const bool son = i + 1 == liste.size();
+        if (!son && (o & kesimMaskesi) != kesimMaskesi && i + 1 - bas < enUzunParca) continue;
+        const auto ilk = liste.begin() + static_cast<std::ptrdiff_t>(bas);
+        const auto sonra = liste.begin() + static_cast<std::ptrdiff_t>(i + 1);
+        std::shared_ptr<const Parca> parca;
+        auto [a, b] = eskiler.equal_range(ozet);
+        for (; a != b && !parca; ++a)
+            if (std::equal(ilk, sonra, (*a->second)->atamalar.begin(), (*a->second)->atamalar.end()))
+                parca = *a->second;
+        if (!parca) parca = std::make_shared<const Parca>(Parca{std::vector<Atama>(ilk, sonra), ozet});
+        ay->parcalar.push_back(std::move(parca));
+        bas = i + 1;
+        ozet = 0;
+    }
+    return ay;
+}
+
 IsletmeDurumu::Anlik IsletmeDurumu::anlikAl() {
     Anlik a;
     for (const auto& [ay, cizelge] : isletme_->cizelgeler) {
-        std::shared_ptr<const AyAnligi> eski;
+        const AyAnligi* eski = nullptr;
         if (sonAnlik_) {
             auto it = sonAnlik_->aylar.find(ay);
-            if (it != sonAnlik_->aylar.end()) eski = it->second;
+            if (it != sonAnlik_->aylar.end()) {
+                // Assignments are values here, so "the very same objects" is checked by
+                // content: an unchanged month is shared whole, a changed one keeps the
+                // runs the edit did not touch.
+                if (ayniAy(*it->second, cizelge)) {
+                    a.aylar.emplace(ay, it->second);
+                    continue;
+                }
+                eski = it->second.get();
+            }
         }
-        // Assignments are values here, so "the very same objects" is checked by content;
-        // an unchanged month is then shared, not copied.
-        if (eski && eski->dagitim == cizelge.dagitim && eski->atamalar == cizelge.atamalar)
-            a.aylar.emplace(ay, std::move(eski));
-        else
-            a.aylar.emplace(ay, std::make_shared<const AyAnligi>(AyAnligi{cizelge.atamalar, cizelge.dagitim}));
+        a.aylar.emplace(ay, ayAnligiYap(cizelge, eski));
     }
     std::string metin = isletmeAnligi(*isletme_);
     if (sonAnlik_ && sonAnlik_->metin && *sonAnlik_->metin == metin)
@@ -92,7 +160,9 @@ void IsletmeDurumu::anliktanYukle(const Anlik& anlik) {
     for (const auto& [ay, ayAnligi] : anlik.aylar) {
         Cizelge c;
         c.ay = ay;
-        c.atamalar = ayAnligi->atamalar;
+        c.atamalar.reserve(ayAnligi->sayi);
+        for (const auto& p : ayAnligi->parcalar)
+            c.atamalar.insert(c.atamalar.end(), p->atamalar.begin(), p->atamalar.end());
         c.dagitim = ayAnligi->dagitim;
         yeni.cizelgeler.emplace(ay, std::move(c));
     }
@@ -110,8 +180,12 @@ std::size_t IsletmeDurumu::anlikBellegi() const {
         for (const auto& [ay, m] : a.aylar) {
             toplam += ay.capacity() + 64;  // map node
             if (!sayilan.insert(m.get()).second) continue;
-            toplam += sizeof(AyAnligi) + (m->atamalar.capacity() - m->atamalar.size()) * sizeof(Atama);
-            for (const Atama& x : m->atamalar) toplam += atamaBellegi(x);
+            toplam += sizeof(AyAnligi) + m->parcalar.capacity() * sizeof(std::shared_ptr<const Parca>);
+            for (const auto& p : m->parcalar) {
+                if (!sayilan.insert(p.get()).second) continue;
+                toplam += sizeof(Parca) + 32 + p->atamalar.capacity() * sizeof(Atama);
+                for (const Atama& x : p->atamalar) toplam += atamaBellegi(x) - sizeof(Atama);
+            }
         }
     };
     for (const Anlik& a : geriAlinacaklar_) say(a);

@@ -118,9 +118,18 @@ signals:
     void surumSayaciDegisti(int sayac);
 
 private:
-    // One month of a snapshot; shared by every snapshot in which the month is unchanged.
-    struct AyAnligi {
+    // A run of a month's assignments. A month is cut into runs at assignments whose hash
+    // ends in six one-bits (and after 256 at most), so an edit changes only the runs around
+    // it and the others are shared with the snapshot before.
+    struct Parca {
         std::vector<Atama> atamalar;
+        std::uint64_t ozet;
+    };
+    // One month of a snapshot; shared as a whole by every snapshot in which the month is
+    // unchanged.
+    struct AyAnligi {
+        std::vector<std::shared_ptr<const Parca>> parcalar;
+        std::size_t sayi = 0;
         std::optional<TarihSaat> dagitim;
     };
     // The workplace without schedules as JSON text (shared while it does not change) and
@@ -130,6 +139,8 @@ private:
         std::map<std::string, std::shared_ptr<const AyAnligi>, std::less<>> aylar;
     };
 
+    static bool ayniAy(const AyAnligi& anlik, const Cizelge& cizelge);
+    static std::shared_ptr<const AyAnligi> ayAnligiYap(const Cizelge& cizelge, const AyAnligi* onceki);
     Anlik anlikAl();
     void anliktanYukle(const Anlik& anlik);
     void uygula(const Degisiklik& degisiklik);

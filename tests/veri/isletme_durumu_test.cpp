@@ -215,12 +215,52 @@ TEST_F(IsletmeDurumuTest, AnliklarDegismeyenAylariPaylasir) {
     EXPECT_LT(altmis, birAdim * 2);
     EXPECT_LE(d.anlikBellegi(), altmis + altmis / 20);
 
-    // One month edited on every change: that month alone is copied each time.
+    // One cell of a month edited on every change: only the run around it is copied, not
+    // the month.
     const std::size_t once = d.anlikBellegi();
     for (int k = 0; k < 10; ++k)
-        d.degistir([k](Isletme& i) { i.cizelgeler["2025-05"].atamalar[0].n = "x" + std::to_string(k); });
-    EXPECT_GT(d.anlikBellegi(), once + 8 * ayBoyu);
-    EXPECT_LT(d.anlikBellegi(), once + 12 * ayBoyu);
+        d.degistir([k](Isletme& i) {
+            auto& liste = i.cizelgeler["2025-05"].atamalar;
+            liste.erase(liste.begin() + 100 + k);
+            liste.push_back(atama("2025-05-28", "p" + std::to_string(k % 5), "g"));
+        });
+    EXPECT_GT(d.anlikBellegi(), once);
+    EXPECT_LT(d.anlikBellegi(), once + ayBoyu);
+}
+
+// Runs shared between snapshots must give back every state exactly, in list order.
+TEST_F(IsletmeDurumuTest, GeriAlmaVeYinelemeListeyiAynenGeriVerir) {
+    Cizelge ay = doluAy("2026-03", 31);
+    for (int tekrar = 0; tekrar < 12; ++tekrar)
+        for (int g = 1; g <= 31; ++g)
+            ay.atamalar.push_back(atama("2026-03-" + std::string(g < 10 ? "0" : "") + std::to_string(g),
+                                        "p" + std::to_string((g + tekrar) % 5), tekrar % 2 ? "g" : "s"));
+    isletme->cizelgeler["2026-03"] = ay;
+    std::vector<Cizelge> haller{ay};
+    std::uint64_t tohum = 7;
+    for (int k = 0; k < 40; ++k) {
+        tohum = tohum * 6364136223846793005ull + 1442695040888963407ull;
+        const std::size_t yer = (tohum >> 33) % 300;
+        d.degistir([&, k](Isletme& i) {
+            auto& liste = i.cizelgeler["2026-03"].atamalar;
+            switch (k % 4) {
+            case 0: liste.erase(liste.begin() + static_cast<std::ptrdiff_t>(yer)); break;
+            case 1: liste.insert(liste.begin() + static_cast<std::ptrdiff_t>(yer), atama("2026-03-05", "p3", "g")); break;
+            case 2: std::swap(liste[yer], liste[yer + 50]); break;
+            default: liste.push_back(Atama{"2026-03-09", "", "", "p2", true}); break;
+            }
+            if (k == 20) i.cizelgeler["2026-03"].dagitim = baslangic;
+        });
+        haller.push_back(isletme->cizelgeler.at("2026-03"));
+    }
+    for (int k = 39; k >= 0; --k) {
+        ASSERT_TRUE(d.geriAl());
+        ASSERT_EQ(isletme->cizelgeler.at("2026-03"), haller[static_cast<std::size_t>(k)]) << k;
+    }
+    for (int k = 1; k <= 40; ++k) {
+        ASSERT_TRUE(d.yinele());
+        ASSERT_EQ(isletme->cizelgeler.at("2026-03"), haller[static_cast<std::size_t>(k)]) << k;
+    }
 }
 
 // ---- saving ----
