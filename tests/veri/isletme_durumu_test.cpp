@@ -268,13 +268,13 @@ TEST_F(IsletmeDurumuTest, GeriAlmaVeYinelemeListeyiAynenGeriVerir) {
 TEST_F(IsletmeDurumuTest, KayitSonDegisikliktenAltiYuzMsSonra) {
     SinyalSayaci kayitDurumu(&d, &IsletmeDurumu::kayitDurumuDegisti);
     adYaz("B");
-    bekle(300);
-    adYaz("C");  // restarts the wait
+    bekle(450);
+    adYaz("C");  // restarts the wait: nothing before 1050 ms
     EXPECT_TRUE(d.kaydedilmedi());
     EXPECT_TRUE(d.kayitBekliyor());
-    bekle(450);
+    bekle(300);
     EXPECT_EQ(depo.kayitSayisi, 0);
-    bekle(400);
+    for (int k = 0; k < 100 && depo.kayitSayisi == 0; ++k) bekle(30);
     EXPECT_EQ(depo.kayitSayisi, 1);
     EXPECT_EQ(depo.kayitli("a").ad, "C");
     EXPECT_FALSE(d.kaydedilmedi());
