@@ -429,7 +429,7 @@ TEST(DosyaOku, IkiMesaj) {
     const Durum durumlar[] = {
         {"plain text", "merhaba", belvanDosyasiDegil},
         {"empty", "", belvanDosyasiDegil},
-        {"a spreadsheet", std::string("PK\x03\x04\x14\x00\x06\x00\x08\x00\x00\x00!\x00\xd0\xcf", 18),
+        {"a spreadsheet", std::string("PK\x03\x04\x14\x00\x06\x00\x08\x00\x00\x00!\x00\xd0\xcf", 16),
          belvanDosyasiDegil},
         {"Latin-1 text in a JSON string", "{\"id\":\"G\xfcne\xfe\",\"vardiyalar\":[]}", belvanDosyasiDegil},
         {"an encoded surrogate", "{\"id\":\"\xed\xa0\x80\",\"vardiyalar\":[]}", belvanDosyasiDegil},
