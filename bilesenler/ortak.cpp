@@ -18,6 +18,7 @@
 #include "bilesenler/mesaj_cubugu.h"
 #include "bilesenler/pencere.h"
 #include "bilesenler/tema.h"
+#include "veri/isletme_durumu.h"
 
 bool onayIste(QWidget* baglam, const QString& baslik, const QString& dugme, const QString& metin) {
     Pencere p(baglam, baslik, 480);
@@ -51,6 +52,14 @@ void degisiklikBildir(QWidget* baglam, const DegisiklikKaynagi& durum, const QSt
                                                "düğmesini kullanın."),
                                 4000);
     });
+}
+
+void degisiklikBildir(QWidget* baglam, IsletmeDurumu& durum, const QString& metin) {
+    QPointer<IsletmeDurumu> p = &durum;
+    DegisiklikKaynagi kaynak;
+    kaynak.degisiklikNo = [p]() -> std::int64_t { return p && !p->kapatildi() ? p->degisiklikNo() : -1; };
+    kaynak.geriAl = [p] { return p && p->geriAl(); };
+    degisiklikBildir(baglam, kaynak, metin);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 
+class IsletmeDurumu;
 class QAction;
 class QApplication;
 class QMenu;
@@ -34,6 +35,9 @@ struct DegisiklikKaynagi {
 // else changed since the notice; otherwise the user is pointed at the bottom bar's button.
 inline constexpr int degisiklikSuresi = 6000;
 void degisiklikBildir(QWidget* baglam, const DegisiklikKaynagi& durum, const QString& metin);
+// The same for the organization state, held weakly: once it is let go (another workplace
+// selected), "Geri al" only points at the bottom bar.
+void degisiklikBildir(QWidget* baglam, IsletmeDurumu& durum, const QString& metin);
 
 // The context menu of a text field (QLineEdit, QTextEdit, QPlainTextEdit): cut, copy,
 // paste (unless read-only), select all (when it holds text), then `ekler`. The caller

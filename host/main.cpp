@@ -1,5 +1,8 @@
 #include "bilesenler/tema.h"
+#include "ekranlar/ana_ekran.h"
+#include "ekranlar/belvan_uygulamasi.h"
 #include "host/ana_pencere.h"
+#include "host/sonlandirma.h"
 #include "veri/baslangic.h"
 
 #include <QApplication>
@@ -39,11 +42,17 @@ int main(int argc, char* argv[]) {
     // Whatever is pending is written before the program ends, however it ends.
     QObject::connect(&uygulama, &QCoreApplication::aboutToQuit, [&baslangic] { baslangic.kapanirkenKaydet(); });
 
+    // A termination signal saves what is pending and ends the program without asking.
+    sonlandirmaSinyalleriniYakala([&baslangic] {
+        baslangic.kapanirkenKaydet();
+        QApplication::quit();
+    });
+
+    BelvanUygulamasi kok(uygulama, durum);
     AnaPencere pencere;
-    pencere.cikisIstegi = [&durum] {
-        durum.kaydet();
-        return true;
-    };
+    pencere.setCentralWidget(kok.anaEkran());
+    // The close button only asks: the application saves and may refuse.
+    pencere.cikisIstegi = [&kok] { return kok.cikisIstegi(); };
     pencere.show();
 
     baslangic.guncellemeyiBaslat();
