@@ -98,6 +98,7 @@ void CizelgeBilgiSatiri::guncelle(const Isletme& isletme, const Durum& d) {
     cagri_->setVisible(!d.cagri.isEmpty());
     cagri_->setMetin(d.cagri);
     buAyaGit_->setVisible(!d.oncekiAy.isEmpty());
+    buAyaGit_->setEnabled(!d.dagitiliyor);  // moves the month, as the month picker does
     buAyaGit_->setText(QStringLiteral("Bu ay da (%1) dağıtılmadı; kalan günleri için o aya geçin").arg(d.oncekiAy));
     kopyala_->setVisible(d.kopyalanabilir);
     kopyala_->setEnabled(!d.dagitiliyor);

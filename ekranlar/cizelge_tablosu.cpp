@@ -471,7 +471,22 @@ const QPixmap& CizelgeTablosu::kutuResmi(const KutuGorunumu& g, const QSize& boy
         resim.setDevicePixelRatio(olcek);
         resim.fill(Qt::transparent);
         QPainter boya(&resim);
-        VardiyaKutusu::ciz(boya, QRectF(QPointF(0, 0), QSizeF(boyut)), g);
+        // Narrow columns: the box's own text would be cut to "…" ("ÜH" in 22 px), so the
+        // text is drawn here, a little smaller when it has to be.
+        KutuGorunumu yazisiz = g;
+        yazisiz.yazi.clear();
+        const QRectF alan(QPointF(0, 0), QSizeF(boyut));
+        VardiyaKutusu::ciz(boya, alan, yazisiz);
+        if (!g.yazi.isEmpty()) {
+            QFont f = arayuzYazisi(13, QFont::Bold);
+            const int sigan = boyut.width() - 4;
+            for (int piksel = 13; piksel > 9 && QFontMetrics(f).horizontalAdvance(g.yazi) > sigan; --piksel)
+                f = arayuzYazisi(piksel - 1, QFont::Bold);
+            boya.setFont(f);
+            boya.setPen(kutuRenkleri(g.tur).yazi);
+            boya.drawText(alan, Qt::AlignCenter | Qt::TextSingleLine,
+                          boya.fontMetrics().elidedText(g.yazi, Qt::ElideRight, sigan));
+        }
         boya.end();
         it = kutuResimleri_.insert(anahtar, resim);
     }

@@ -228,7 +228,12 @@ void UyariPaneli::kur() {
                           QStringLiteral("soluk"), arayuzYazisi(12), icerik_);
     govde_->addWidget(dipnot);
 
-    // The old content goes with setWidget.
+    // The old content may hold the button whose click led here (the fix, "Kimi
+    // yazabilirim?"): it goes once that click has returned.
+    if (QWidget* eski = kaydirma_->takeWidget()) {
+        eski->hide();
+        eski->deleteLater();
+    }
     kaydirma_->setWidget(icerik_);
     secimiGoster();
 }

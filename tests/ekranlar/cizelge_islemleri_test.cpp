@@ -63,10 +63,31 @@ std::shared_ptr<Soru> cevapla(const QString& dugme) {
     return soru;
 }
 
+// The memory store, whose version saving can be made to fail.
+class Depom : public Depo {
+public:
+    bool surumBozuk = false;
+    void kaydet(const Isletme& isletme) override { ic_.kaydet(isletme); }
+    std::vector<CizelgeSurumu> surumler(std::string_view isletmeId, std::string_view ay) override {
+        return ic_.surumler(isletmeId, ay);
+    }
+    std::vector<CizelgeSurumu> surumKaydet(std::string_view isletmeId, const CizelgeSurumu& surum,
+                                           const SurumKorumasi& koru = {}) override {
+        if (surumBozuk) throw std::runtime_error("disk dolu");
+        return ic_.surumKaydet(isletmeId, surum, koru);
+    }
+    void surumSil(std::string_view isletmeId, std::string_view ay, std::string_view surumId) override {
+        ic_.surumSil(isletmeId, ay, surumId);
+    }
+
+private:
+    BellekDeposu ic_;
+};
+
 // A sample workplace in a window with the schedule page, "today" fixed.
 struct Ortam {
     ElleSaat saat;
-    BellekDeposu depo;
+    Depom depo;
     std::shared_ptr<Isletme> isletme;
     std::unique_ptr<IsletmeDurumu> durum;
     std::unique_ptr<QWidget> pencere;
@@ -153,6 +174,25 @@ private slots:
         // The page read the model again.
         QCOMPARE(o.sayfa->ust()->dagitDugmesi()->text(), QStringLiteral("Ayı dağıt"));
         QVERIFY(o.sayfa->ust()->altYazi()->text().endsWith(QStringLiteral("henüz dağıtılmadı")));
+    }
+
+    void surumSaklanamazsaDagitimYineUygulanir() {
+        Ortam o(Tarih{2026, 3, 25}, std::nullopt);
+        QVERIFY(o.dagit());
+        const std::vector<Atama> onceki = o.cizelge("2026-04")->atamalar;
+        o.depo.surumBozuk = true;
+        QTest::ignoreMessage(QtDebugMsg, "Yeniden dağıtmadan önce saklanamadı: disk dolu");
+        auto soru = cevapla(QStringLiteral("yeniden-bastan"));
+        QVERIFY(o.dagit());
+        QVERIFY(soru->soruldu);
+        const QString metin = o.bildirim();
+        QVERIFY2(metin.startsWith(QStringLiteral("Nisan 2026 dağıtıldı")), qPrintable(metin));
+        QVERIFY2(metin.endsWith(QStringLiteral(" Önceki hâl sürümlerde saklanamadı; beğenmezseniz \"Geri al\" ile "
+                                               "dönün.")),
+                 qPrintable(metin));
+        // "Geri al" still brings the old month back.
+        QVERIFY(o.durum->geriAl());
+        QVERIFY(ayniHal(o.cizelge("2026-04")->atamalar, onceki));
     }
 
     void yenidenDagitimCalisilmisGunleriKorurVeSurumSaklar() {
@@ -392,6 +432,20 @@ private slots:
         QCOMPARE(o.durum->degisiklikNo(), no2);
         QVERIFY(!o.geriAlVar());
         QVERIFY(o.bildirim().startsWith(QStringLiteral("Programın düzeltebileceği bir şey bulunamadı")));
+
+        // More people wanted than there are: what stays short is counted from tomorrow on.
+        o.durum->degistir([](Isletme& i) { i.noktalar.front().ihtiyac.koy(i.vardiyalar.front().id, 60); });
+        auto yine = cevapla(QStringLiteral("duzelt-evet"));
+        o.sayfa->sorunlariDuzelt();
+        int kalan = 0;
+        for (const Uyari& u : o.sayfa->ayHesabi()->uyarilar)
+            if (u.kesin && std::any_of(u.gunler.begin(), u.gunler.end(), [](const std::string& g) { return g >= "2026-03-16"; }))
+                ++kalan;
+        QVERIFY(kalan > 0);
+        QVERIFY2(o.bildirim().endsWith(QStringLiteral("%1 sorun kaldı; kimse uygun değilse ya da elle düzeltilmesi "
+                                                      "gerekiyorsa panelde görünür.")
+                                           .arg(kalan)),
+                 qPrintable(o.bildirim()));
     }
 
     void kapanmisSayfaninSonucuBirakilir() {
