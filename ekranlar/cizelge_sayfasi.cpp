@@ -129,6 +129,7 @@ CizelgeSayfasi::CizelgeSayfasi(IsletmeDurumu& durum, QWidget* ebeveyn, Saat saat
     connect(tablo_, &CizelgeTablosu::bosYerTiklandi, this, [this](const QString& gun) {
         if (bosYerPenceresi_) bosYerPenceresi_(gun);
     });
+    connect(tablo_, &CizelgeTablosu::dogalBoyutDegisti, this, [this] { geometriyiAyarla(); });
     // The scroll bars' appearance changes how much room the card needs.
     connect(tablo_->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { geometriyiAyarla(); });
 

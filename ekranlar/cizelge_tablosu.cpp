@@ -65,6 +65,7 @@ CizelgeTablosu::CizelgeTablosu(QWidget* ebeveyn) : QAbstractScrollArea(ebeveyn) 
         aramayiUygula();
         olculeriGuncelle();
         viewport()->update();
+        emit dogalBoyutDegisti();
     });
 
     ipucuZamani_.setSingleShot(true);

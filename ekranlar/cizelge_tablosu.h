@@ -84,6 +84,8 @@ public:
 signals:
     void hucreTiklandi(const Hucre& hucre, const QPoint& ekranNoktasi);
     void bosYerTiklandi(const QString& gun);
+    // The search changed the rows shown, so the size the table wants changed too.
+    void dogalBoyutDegisti();
 
 protected:
     void paintEvent(QPaintEvent* olay) override;

@@ -266,8 +266,12 @@ private slots:
         QVERIFY(ara->isVisible());
         QCOMPARE(ara->objectName(), QStringLiteral("cizelge-kisi-ara"));
         QCOMPARE(ara->placeholderText(), QStringLiteral("Personel · ara"));
+        auto* kart = dokuz.sayfa->findChild<QFrame*>(QStringLiteral("tablo-karti"));
+        QVERIFY(kart);
+        const int tamBoy = kart->maximumHeight();
         ara->setText(QStringLiteral("SULE"));  // folded Turkish letters
         QCOMPARE(dokuz.tablo()->gorunenKisiler(), std::vector<int>{1});
+        QCOMPARE(kart->maximumHeight(), tamBoy - 8 * CizelgeTablosu::satirYuksekligi);  // the card follows
         QCOMPARE(dokuz.tablo()->aramaSayaci()->text(), QStringLiteral("1"));
         QCOMPARE(dokuz.tablo()->aramaSayaci()->toolTip(), QStringLiteral("9 kişiden 1 kişi gösteriliyor · aramayı temizle"));
         ara->setText(QStringLiteral("zzz"));
