@@ -3,6 +3,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include "bilesenler/arama_kutusu.h"
 #include "bilesenler/duzenleyiciler.h"
 #include "bilesenler/ortak.h"
+#include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/tema.h"
 #include "ekranlar/cizelge_ayi.h"
 #include "motor/cizelge.h"
@@ -41,6 +44,45 @@ QString kisiYazisi(const Personel& p) {
     if (!p.sicil.empty()) s += QStringLiteral(" (%1)").arg(q(p.sicil));
     return s;
 }
+
+// One person of today's list: the name (with the staff number) over the post.
+class KisiSatiriCizici : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+        return {200, 8 + QFontMetrics(adYazisi()).height() + 2 + QFontMetrics(noktaYazisi()).height() + 8};
+    }
+
+    void paint(QPainter* boya, const QStyleOptionViewItem& secenek, const QModelIndex& sira) const override {
+        const Renkler& r = renkler();
+        boya->save();
+        boya->setRenderHint(QPainter::Antialiasing);
+        const QRectF alan = QRectF(secenek.rect).adjusted(2, 1, -2, -1);
+        if (secenek.state & (QStyle::State_MouseOver | QStyle::State_Selected)) {
+            QColor z = r.birincil;
+            z.setAlphaF(r.koyu ? 0.22f : 0.09f);
+            boya->setPen(Qt::NoPen);
+            boya->setBrush(z);
+            boya->drawRoundedRect(alan, 8, 8);
+        }
+        const QRect ic = secenek.rect.adjusted(12, 8, -12, -8);
+        const QFontMetrics am(adYazisi());
+        boya->setFont(adYazisi());
+        boya->setPen(r.yazi);
+        boya->drawText(QRect(ic.left(), ic.top(), ic.width(), am.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                       am.elidedText(sira.data(Qt::DisplayRole).toString(), Qt::ElideRight, ic.width()));
+        boya->setFont(noktaYazisi());
+        boya->setPen(r.ikinciYazi);
+        boya->drawText(QRect(ic.left(), ic.top() + am.height() + 2, ic.width(), QFontMetrics(noktaYazisi()).height()),
+                       Qt::AlignLeft | Qt::AlignVCenter, sira.data(Qt::UserRole).toString());
+        boya->restore();
+    }
+
+private:
+    static QFont adYazisi() { return arayuzYazisi(14, QFont::DemiBold); }
+    static QFont noktaYazisi() { return arayuzYazisi(12); }
+};
 
 }  // namespace
 
@@ -98,32 +140,19 @@ BugunListesi::BugunListesi(const Isletme& isletme, const Vardiya& vardiya, const
     liste_ = new QListWidget(this);
     liste_->setObjectName(QStringLiteral("bugunKisileri"));
     liste_->setFixedHeight(360);
-    liste_->setProperty("acilir", true);
-    liste_->setSpacing(1);
+    // Theme colours by palette role, so a theme switch restyles the frame too.
+    liste_->setStyleSheet(QStringLiteral("QListWidget#bugunKisileri { border: 1px solid palette(mid); "
+                                         "border-radius: 10px; background: palette(base); padding: 4px; }"));
     liste_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    liste_->setItemDelegate(new KisiSatiriCizici(liste_));
+    liste_->setMouseTracking(true);
     for (const Atama& a : atamalar_) {
         const Personel* p = isletme.kisi(a.p);
         const Nokta* n = isletme.nokta(a.n);
-        const QString nokta = n ? q(n->ad) : QString();
         anahtarlar_.push_back(aramaAnahtari(p->ad + " " + p->sicil + " " + (n ? n->ad : std::string())));
-        auto* oge = new QListWidgetItem(liste_);
-        oge->setData(Qt::UserRole, kisiYazisi(*p));
+        auto* oge = new QListWidgetItem(kisiYazisi(*p), liste_);
+        oge->setData(Qt::UserRole, n ? q(n->ad) : QString());
         if (secilebilir) oge->setToolTip(adIpucu);
-        auto* w = new QWidget;
-        auto* d = new QVBoxLayout(w);
-        d->setContentsMargins(10, 7, 10, 7);
-        d->setSpacing(1);
-        auto* ad = new QLabel(kisiYazisi(*p), w);
-        ad->setFont(arayuzYazisi(14, QFont::DemiBold));
-        d->addWidget(ad);
-        auto* alt = new QLabel(nokta, w);
-        alt->setProperty("rol", QStringLiteral("ikincil"));
-        alt->setFont(arayuzYazisi(12));
-        alt->setVisible(!nokta.isEmpty());
-        d->addWidget(alt);
-        for (QLabel* l : {ad, alt}) l->setAttribute(Qt::WA_TransparentForMouseEvents);
-        oge->setSizeHint(w->sizeHint());
-        liste_->setItemWidget(oge, w);
     }
     icerik()->addWidget(liste_);
     bos_ = new QLabel(QStringLiteral("Aramaya uyan kişi yok."), this);
@@ -148,7 +177,7 @@ BugunListesi::BugunListesi(const Isletme& isletme, const Vardiya& vardiya, const
 QStringList BugunListesi::gorunenler() const {
     QStringList s;
     for (int i = 0; i < liste_->count(); ++i)
-        if (!liste_->item(i)->isHidden()) s << liste_->item(i)->data(Qt::UserRole).toString();
+        if (!liste_->item(i)->isHidden()) s << liste_->item(i)->text();
     return s;
 }
 
@@ -211,17 +240,18 @@ BugunKarti::BugunKarti(const Isletme& isletme, const Tarih& bugun, AtamaSecici a
         const std::size_t gosterilen = std::min<std::size_t>(s.atamalar.size(), enCokAd);
         for (std::size_t i = 0; i < gosterilen; ++i) {
             const Atama& a = s.atamalar[i];
-            auto* d = new QPushButton(q(isletme.kisi(a.p)->ad), adlar);
+            const QString ad = q(isletme.kisi(a.p)->ad);
+            if (!atamaSec_) {
+                // Nothing to open yet: a plain label, not a button that does nothing.
+                akis->addWidget(new Etiket(ad, std::nullopt, false, adlar));
+                continue;
+            }
+            auto* d = new QPushButton(ad, adlar);
             d->setProperty("tur", QStringLiteral("cip"));
             d->setFont(arayuzYazisi(13, QFont::DemiBold));
-            if (atamaSec_) {
-                d->setToolTip(adIpucu);
-                d->setCursor(Qt::PointingHandCursor);
-                connect(d, &QPushButton::clicked, this, [this, a] { atamaSec_(a); });
-            } else {
-                d->setFocusPolicy(Qt::NoFocus);
-                d->setAttribute(Qt::WA_TransparentForMouseEvents);
-            }
+            d->setToolTip(adIpucu);
+            d->setCursor(Qt::PointingHandCursor);
+            connect(d, &QPushButton::clicked, this, [this, a] { atamaSec_(a); });
             akis->addWidget(d);
         }
         if (s.atamalar.size() > enCokAd) {

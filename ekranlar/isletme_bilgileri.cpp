@@ -86,8 +86,17 @@ void IsletmeBilgileriPenceresi::guncelle() {
     const std::optional<QString> yazi = turDegisimNotu(isletme_, sonuc().tur);
     not_->setVisible(yazi.has_value());
     if (yazi) not_->setMetin(*yazi);
-    // The window keeps its width; its height follows the note.
-    if (isVisible()) QMetaObject::invokeMethod(this, [this] { adjustSize(); }, Qt::QueuedConnection);
+    // The window keeps its width; its height follows the note (wrapped, so by height for width).
+    if (isVisible())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                QLayout* d = layout();
+                d->activate();
+                const int h = d->hasHeightForWidth() ? d->totalHeightForWidth(width()) : d->totalSizeHint().height();
+                resize(width(), std::max(h, d->totalMinimumSize().height()));
+            },
+            Qt::QueuedConnection);
 }
 
 void isletmeBilgileriPenceresi(QWidget* baglam, IsletmeDurumu& durum) {

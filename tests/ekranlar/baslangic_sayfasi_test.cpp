@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "bilesenler/arama_kutusu.h"
+#include "bilesenler/sayfa_parcalari.h"
 #include "ekranlar/bugun_karti.h"
 #include "ekranlar/karsilama_sayfasi.h"
 #include "ekranlar/ozet_sayfasi.h"
@@ -211,12 +212,13 @@ private slots:
         QStringList yazilar;
         for (QLabel* l : kart.findChildren<QLabel*>()) yazilar << l->text();
         QVERIFY(yazilar.contains(QStringLiteral("Bugün kimse vardiyada değil.")));
-        // Without a substitute window the names are not offered as clickable.
+        // Without a substitute window the names are shown, not offered as buttons.
         ata(i, "2025-03-10", "sabah", "p1");
         BugunKarti adli(i, Tarih{2025, 3, 10}, {});
-        const auto cipler = adli.findChildren<QPushButton*>();
-        QCOMPARE(cipler.size(), 1);
-        QVERIFY(cipler.first()->toolTip().isEmpty());
+        QVERIFY(adli.findChildren<QPushButton*>().isEmpty());
+        const auto etiketler = adli.findChildren<Etiket*>();
+        QCOMPARE(etiketler.size(), 1);
+        QCOMPARE(etiketler.first()->metin(), QStringLiteral("Kişi 2"));
     }
 
     void cizelgeKartininDurumu_data() {
