@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <filesystem>
 
+#include "bilesenler/tema.h"
 #include "ekranlar/alt_cubuk.h"
 #include "ekranlar/ana_ekran.h"
 #include "ekranlar/baslangic_sayfasi.h"
@@ -432,6 +433,28 @@ private slots:
         PencereBekleyici kapat([](QWidget* p) { dugmeBul(p, QStringLiteral("Kapat"))->click(); });
         QVERIFY(kok.cikisIstegi());
         QVERIFY(kapat.acildi);
+    }
+
+    void gorunumAnahtariTemayiDegistirirVeYazar() {
+        static BellekAyarlari ayarlar;
+        ayarlar.yaz(ayar::tema, QStringLiteral("acik"));
+        std::unique_ptr<Tema> tema(ayarlardanTemaKur(*qApp, ayarlar));
+        KabukOrtami o;
+        AnaEkran ekran(*o.uygulama, o.saat.saat());
+        ekran.resize(1300, 800);
+        ekran.show();
+        TemaAnahtari* anahtar = ekran.altCubuk()->temaAnahtari();
+        QVERIFY(anahtar->dugme(TemaModu::acik)->isChecked());
+        anahtar->dugme(TemaModu::koyu)->click();
+        QCOMPARE(tema->modu(), TemaModu::koyu);
+        QVERIFY(renkler().koyu);
+        QCOMPARE(ayarlar.oku(ayar::tema), std::optional<QString>(QStringLiteral("koyu")));
+        anahtar->dugme(TemaModu::sistem)->click();
+        QCOMPARE(ayarlar.oku(ayar::tema), std::optional<QString>(QStringLiteral("sistem")));
+        // A switch made elsewhere shows on the bar.
+        tema->setModu(TemaModu::acik);
+        QVERIFY(anahtar->dugme(TemaModu::acik)->isChecked());
+        QVERIFY(!renkler().koyu);
     }
 
     void karsilamaKurulumOlmadanOrnegiOneCikarir() {

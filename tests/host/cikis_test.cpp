@@ -96,6 +96,14 @@ private slots:
         QCOMPARE(p.diskteki(), std::string("Az önce değişti"));
     }
 
+    void pencereEtkinlikYitirinceKaydeder() {
+        Program p;
+        p.isletmeEkle();
+        p.durum->durum()->degistir([](Isletme& i) { i.ad = "Başka pencereye geçmeden önce"; });
+        emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+        QCOMPARE(p.diskteki(), std::string("Başka pencereye geçmeden önce"));
+    }
+
     void degisenOrnekteVazgecProgramiAcikTutar() {
         Program p;
         p.durum->geciciEkle(ornekFabrika(tarihSaatYap(Tarih{2025, 1, 1})));
