@@ -400,7 +400,7 @@ void CizelgeTablosu::paintEvent(QPaintEvent*) {
         p.setPen(bugunMu ? r.vurguUstu : (gun.tatil ? r.tatil : r.yazi));
         p.drawText(daireAlani, Qt::AlignCenter, QString::number(gun.tarih.gun));
         p.setFont(gunYazisi);
-        p.setPen(gun.tatil ? r.tatil : r.solukYazi);
+        p.setPen(r.solukYazi);
         p.drawText(QRect(x, 27, sutun_, 16), Qt::AlignCenter,
                    q(kisaGunAdlari[static_cast<std::size_t>(haftaGunu(gun.tarih))]));
     }
