@@ -62,6 +62,8 @@ AnaEkran::AnaEkran(UygulamaDurumu& uygulama, Saat saat, QWidget* ebeveyn)
       uygulama_(uygulama),
       saat_(saat ? std::move(saat) : Saat([] { return cizelgeBugun()(); })) {
     setObjectName(QStringLiteral("anaEkran"));
+    // The screen itself holds the focus at first, so no control starts with a focus ring.
+    setFocusPolicy(Qt::ClickFocus);
     sayfalariKaydet();
 
     auto* dikey = new QVBoxLayout(this);
@@ -328,4 +330,7 @@ void AnaEkran::showEvent(QShowEvent* olay) {
     window()->setProperty("mesajAltBoslugu", AltCubuk::yukseklik + 12);
     darligiDenetle();
     QWidget::showEvent(olay);
+    if (!ilkGosterim_) return;
+    ilkGosterim_ = false;
+    setFocus(Qt::OtherFocusReason);
 }

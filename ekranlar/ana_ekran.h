@@ -80,4 +80,5 @@ private:
     std::map<Bolum, QPointer<QWidget>> sayfaNesneleri_;
     Bolum bolum_ = Bolum::baslangic;
     bool dar_ = false;
+    bool ilkGosterim_ = true;
 };

@@ -40,6 +40,8 @@ void GeciciSeridi::kaydet() {
     const IsletmeDurumu* durum = uygulama_.durum();
     if (!durum) return;
     const std::string id = durum->isletme().id;
+    // The strip hides itself next; its focus must not jump on to an unrelated control.
+    kaydet_->clearFocus();
     try {
         const auto isletme = uygulama_.geciciyiKaydet(id);
         bilgiVer(this, QStringLiteral("\"%1\" kaydedildi. Adını değiştirmek için Başlangıç'ta başlığın yanındaki "

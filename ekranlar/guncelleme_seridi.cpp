@@ -57,7 +57,11 @@ GuncellemeSeridi::GuncellemeSeridi(GuncellemeDurumu& durum, QWidget* ebeveyn) : 
     duzen->addWidget(sonra_, 0, Qt::AlignTop);
     duzen->addWidget(indir_, 0, Qt::AlignTop);
 
-    connect(sonra_, &QPushButton::clicked, this, &QWidget::hide);
+    connect(sonra_, &QPushButton::clicked, this, [this] {
+        // Hidden with the strip, the focus would otherwise jump on to an unrelated control.
+        sonra_->clearFocus();
+        hide();
+    });
     connect(indir_, &QPushButton::clicked, this, &GuncellemeSeridi::indir);
     connect(&durum_, &GuncellemeDurumu::degisti, this, &GuncellemeSeridi::guncelle);
     guncelle();

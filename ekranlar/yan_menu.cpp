@@ -31,7 +31,8 @@ IsletmeSecici::IsletmeSecici(QWidget* ebeveyn) : QAbstractButton(ebeveyn) {
     setToolTip(QStringLiteral("İşletme"));
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
-    setFocusPolicy(Qt::StrongFocus);
+    // Reached by Tab; a click opens the menu without leaving a focus ring behind.
+    setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
