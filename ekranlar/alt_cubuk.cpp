@@ -7,6 +7,7 @@
 #include <QStyleOptionToolButton>
 
 #include "bilesenler/simgeler.h"
+#include "ekranlar/odak.h"
 #include "ekranlar/sayfa_kayitlari.h"
 #include "veri/guncelleme.h"
 #include "veri/uygulama_durumu.h"
@@ -66,7 +67,7 @@ void TemaDugmesi::paintEvent(QPaintEvent*) {
         boya.setBrush(z);
         boya.drawRoundedRect(alan, 7, 7);
     }
-    if (hasFocus()) {
+    if (klavyeOdagi(this)) {
         boya.setPen(QPen(r.birincil, 1.5));
         boya.setBrush(Qt::NoBrush);
         boya.drawRoundedRect(alan, 7, 7);

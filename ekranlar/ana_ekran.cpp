@@ -134,6 +134,15 @@ AnaEkran::AnaEkran(UygulamaDurumu& uygulama, Saat saat, QWidget* ebeveyn)
             Qt::QueuedConnection);
 
     qApp->installEventFilter(this);
+    // A focused control that goes away (a strip hiding itself, a page rebuilt) leaves the
+    // focus with the screen; otherwise Qt hands it to the next control with a focus ring.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* simdiki) {
+        if (simdiki) return;
+        QTimer::singleShot(0, this, [this] {
+            if (!QApplication::focusWidget() && isVisible() && window()->isActiveWindow())
+                setFocus(Qt::OtherFocusReason);
+        });
+    });
     guncelle();
     seritleriDenetle();
     goster(Bolum::baslangic);

@@ -8,6 +8,7 @@
 
 #include "bilesenler/simgeler.h"
 #include "bilesenler/tema.h"
+#include "ekranlar/odak.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ protected:
         boya.setRenderHint(QPainter::Antialiasing);
         const bool ustunde = underMouse() || isDown();
         const QRectF alan = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        boya.setPen(QPen(ustunde || hasFocus() ? r.birincil : r.cizgi, 1));
+        boya.setPen(QPen(ustunde || klavyeOdagi(this) ? r.birincil : r.cizgi, 1));
         boya.setBrush(ustunde ? r.sonukYuzey : r.yuzey);
         boya.drawRoundedRect(alan, 12, 12);
         // The icon on a soft primary square.

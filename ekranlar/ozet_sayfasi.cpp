@@ -16,6 +16,7 @@
 #include "bilesenler/kisi_tahmini_kutusu.h"
 #include "bilesenler/ortak.h"
 #include "bilesenler/tema.h"
+#include "ekranlar/odak.h"
 #include "ekranlar/bugun_karti.h"
 #include "ekranlar/cizelge_ayi.h"
 #include "ekranlar/yedek_hatirlatici.h"
@@ -97,7 +98,7 @@ void OzetKarti::paintEvent(QPaintEvent*) {
     QPainter boya(this);
     boya.setRenderHint(QPainter::Antialiasing);
     const bool ustunde = tiklanir_ && underMouse();
-    boya.setPen(QPen(ustunde || hasFocus() ? r.birincil : r.cizgi, 1));
+    boya.setPen(QPen(ustunde || klavyeOdagi(this) ? r.birincil : r.cizgi, 1));
     boya.setBrush(r.yuzey);
     boya.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
 }

@@ -10,6 +10,7 @@
 #include "bilesenler/marka.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/tema.h"
+#include "ekranlar/odak.h"
 #include "veri/uygulama_durumu.h"
 
 namespace {
@@ -90,7 +91,7 @@ void IsletmeSecici::paintEvent(QPaintEvent*) {
     const bool ustunde = underMouse() || isDown();
     QColor zemin = r.sonukYuzey;
     if (ustunde) zemin = r.koyu ? zemin.lighter(118) : zemin.darker(104);
-    boya.setPen(hasFocus() ? QPen(r.birincil, 1.5) : QPen(Qt::NoPen));
+    boya.setPen(klavyeOdagi(this) ? QPen(r.birincil, 1.5) : QPen(Qt::NoPen));
     boya.setBrush(zemin);
     boya.drawRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 12, 12);
 
@@ -161,7 +162,7 @@ void BolumSatiri::paintEvent(QPaintEvent*) {
         boya.drawRoundedRect(alan, 9, 9);
         if (!soluk_) yazi = r.yazi;
     }
-    if (hasFocus()) {
+    if (klavyeOdagi(this)) {
         boya.setPen(QPen(r.birincil, 1.5));
         boya.setBrush(Qt::NoBrush);
         boya.drawRoundedRect(alan.adjusted(0.5, 0.5, -0.5, -0.5), 9, 9);
