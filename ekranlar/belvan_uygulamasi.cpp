@@ -13,7 +13,6 @@ BelvanUygulamasi::BelvanUygulamasi(QApplication& uygulama, UygulamaDurumu& durum
     : QObject(&uygulama), durum_(durum), saat_(std::move(saat)) {
     tema_ = Tema::etkin();
     if (!tema_) tema_ = ayarlardanTemaKur(uygulama, durum_.ayarlar());
-    QGuiApplication::setApplicationDisplayName(QString());
     QApplication::setWindowIcon(QIcon(belvanIkonu(256)));
     // Leaving the window (another program, the desktop) writes what is pending.
     connect(&uygulama, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
