@@ -15,28 +15,11 @@
 #include "motor/dosya.h"
 #include "motor/puantaj.h"
 
+#include "tests/cikti/arac_calistirici.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Sonuc {
-    int kod = -1;
-    std::string cikti;
-    std::string hata;
-};
-
-std::string tirnakla(const std::string& s) {
-    std::string t = "'";
-    for (char c : s) t += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return t + "'";
-}
-
-std::string oku(const fs::path& yol) {
-    std::ifstream d(yol, std::ios::binary);
-    std::ostringstream s;
-    s << d.rdbuf();
-    return s.str();
-}
 
 std::vector<std::string> satirlar(const std::string& metin) {
     std::vector<std::string> l;

@@ -16,28 +16,11 @@
 #include "motor/dosya.h"
 #include "tests/motor/denetim_kurucu.h"
 
+#include "tests/cikti/arac_calistirici.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Sonuc {
-    int kod = -1;
-    std::string cikti;
-    std::string hata;
-};
-
-std::string tirnakla(const std::string& s) {
-    std::string t = "'";
-    for (char c : s) t += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return t + "'";
-}
-
-std::string oku(const fs::path& yol) {
-    std::ifstream d(yol, std::ios::binary);
-    std::ostringstream s;
-    s << d.rdbuf();
-    return s.str();
-}
 
 // March 2026 has shifts; April has only a day kept free by hand.
 Isletme isletme() {
