@@ -1,6 +1,6 @@
 #include "bilesenler/tema.h"
-#include "ekranlar/ana_ekran.h"
-#include "ekranlar/belvan_uygulamasi.h"
+#include "ekranlar/kabuk/ana_ekran.h"
+#include "ekranlar/kabuk/belvan_uygulamasi.h"
 #include "host/ana_pencere.h"
 #include "host/sonlandirma.h"
 #include "veri/baslangic.h"

@@ -8,8 +8,8 @@
 #include <csignal>
 #include <filesystem>
 
-#include "ekranlar/ana_ekran.h"
-#include "ekranlar/belvan_uygulamasi.h"
+#include "ekranlar/kabuk/ana_ekran.h"
+#include "ekranlar/kabuk/belvan_uygulamasi.h"
 #include "host/ana_pencere.h"
 #include "host/sonlandirma.h"
 #include "motor/duzenler.h"

@@ -1,0 +1,34 @@
+// The pages and windows the program has. Each new page or window adds its line here.
+
+// The schedule page's header holds the state by QPointer, which needs the full type.
+#include "veri/isletme_durumu.h"
+
+#include "ekranlar/cizelge/cizelge_sayfasi.h"
+#include "ekranlar/kabuk/sayfa_kayitlari.h"
+
+namespace {
+
+void cizelgeSayfasiniKaydet() {
+    SayfaKaydi k;
+    k.olustur = [](const SayfaBaglami& b, QWidget* ebeveyn) -> QWidget* {
+        auto* sayfa = new CizelgeSayfasi(b.durum, ebeveyn, b.saat);
+        if (sayfaKaydi(Bolum::ciktilar)) {
+            auto git = b.bolumeGit;
+            sayfa->setCiktilaraGit([git] { git(Bolum::ciktilar); });
+        }
+        return sayfa;
+    };
+    k.hemenDagit = [](QWidget* sayfa) {
+        if (auto* c = qobject_cast<CizelgeSayfasi*>(sayfa)) c->hemenDagit();
+    };
+    sayfaKaydet(Bolum::cizelge, std::move(k));
+}
+
+}  // namespace
+
+void sayfalariKaydet() {
+    static bool kaydedildi = false;
+    if (kaydedildi) return;
+    kaydedildi = true;
+    cizelgeSayfasiniKaydet();
+}
