@@ -1,5 +1,8 @@
 #include "ekranlar/kabuk/dosyadan_yukle.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <exception>
@@ -46,10 +49,28 @@ bool dosyadanYukle(QWidget* baglam, UygulamaDurumu& uygulama) {
         return false;
     }
     if (!bayt) return false;
+    return isletmeDosyasiniAl(baglam, uygulama, *bayt);
+}
 
+bool yoldanYukle(QWidget* baglam, UygulamaDurumu& uygulama, const QString& yol) {
+    const QFileInfo bilgi(yol);
+    if (!bilgi.exists()) {
+        bilgiVer(baglam, QStringLiteral("Dosya bulunamadı: %1").arg(QDir::toNativeSeparators(yol)));
+        return false;
+    }
+    QFile dosya(yol);
+    if (bilgi.isDir() || !dosya.open(QIODevice::ReadOnly)) {
+        const QString neden = bilgi.isDir() ? QStringLiteral("bu bir klasör") : dosya.errorString();
+        bilgiVer(baglam, QStringLiteral("Dosya açılamadı: %1").arg(neden));
+        return false;
+    }
+    return isletmeDosyasiniAl(baglam, uygulama, dosya.readAll());
+}
+
+bool isletmeDosyasiniAl(QWidget* baglam, UygulamaDurumu& uygulama, const QByteArray& bayt) {
     Isletme isletme;
     try {
-        isletme = isletmeDosyasiOku(std::string_view(bayt->constData(), static_cast<std::size_t>(bayt->size())));
+        isletme = isletmeDosyasiOku(std::string_view(bayt.constData(), static_cast<std::size_t>(bayt.size())));
     } catch (const BicimHatasi& hata) {
         bilgiVer(baglam, QString::fromUtf8(hata.what()));
         return false;
