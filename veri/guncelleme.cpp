@@ -140,6 +140,16 @@ private:
 
 QString calisanSurum() { return QStringLiteral(BELVAN_SURUM); }
 
+QString guncellemePlatformu() {
+#if defined(Q_OS_MACOS)
+    return QStringLiteral("macos");
+#elif defined(Q_OS_WIN)
+    return QStringLiteral("windows");
+#else
+    return QStringLiteral("linux");
+#endif
+}
+
 void GuncellemeDurumu::ayarla(std::optional<Guncelleme> teklif) {
     teklif_ = std::move(teklif);
     emit degisti();
@@ -163,7 +173,7 @@ int surumKarsilastir(const QString& v, const QString& karsi) {
 
 std::optional<Guncelleme> guncellemeSec(const nlohmann::ordered_json& manifest) {
     if (!manifest.is_object()) return std::nullopt;
-    auto giris = manifest.find("macos");
+    auto giris = manifest.find(guncellemePlatformu().toStdString());
     if (giris == manifest.end() || !giris->is_object()) return std::nullopt;
 
     auto s = giris->find("surum");
@@ -208,4 +218,13 @@ QString elleDenetimMesaji(const GuncellemeSonucu& sonuc) {
         return QStringLiteral("Yeni sürüm var: Belvan %1. Ana ekranın üstündeki şeritten kurabilirsiniz.")
             .arg(sonuc.teklif->surum);
     return QStringLiteral("Programınız güncel (sürüm %1).").arg(calisanSurum());
+}
+
+void guncellemeyiElleDenetle(std::function<void(const QString& mesaj)> goster, GuncellemeSecenekleri secenekler) {
+    guncellemeDenetle(
+        false,
+        [goster = std::move(goster)](const GuncellemeSonucu& sonuc) {
+            if (goster) goster(elleDenetimMesaji(sonuc));
+        },
+        std::move(secenekler));
 }

@@ -57,8 +57,12 @@ GuncellemeDurumu& guncellemeDurumu();
 int surumKarsilastir(const QString& v);
 int surumKarsilastir(const QString& v, const QString& karsi);
 
-// The offer of the manifest's "macos" entry when it names a newer version with a usable
-// https:// address; nothing otherwise.
+// The manifest's key of the platform this program was built for: "linux" here. The
+// entries of other platforms name downloads this program cannot use.
+QString guncellemePlatformu();
+
+// The offer of the manifest's entry for this platform when it names a newer version with a
+// usable https:// address; nothing otherwise.
 std::optional<Guncelleme> guncellemeSec(const nlohmann::ordered_json& manifest);
 
 // Built-in address of the manifest.
@@ -93,3 +97,8 @@ void guncellemeDenetle(bool sessiz = true,
 
 // What the manual check from the help window tells the user.
 QString elleDenetimMesaji(const GuncellemeSonucu& sonuc);
+
+// The check the user starts (help window): not silent; when it ends, `goster` gets the
+// message for the user (up to date, a newer version, or why it failed). Returns at once.
+void guncellemeyiElleDenetle(std::function<void(const QString& mesaj)> goster,
+                             GuncellemeSecenekleri secenekler = {});

@@ -37,8 +37,10 @@ GuncellemeSeridi::GuncellemeSeridi(GuncellemeDurumu& durum, QWidget* ebeveyn) : 
     baslik_ = new QLabel(this);
     baslik_->setFont(arayuzYazisi(14, QFont::Bold));
     govde->addWidget(baslik_);
-    metin_ = new QLabel(QStringLiteral("Şu an kullandığınız: %1. \"İndir\" deyince yeni sürüm tarayıcıda iner; açıp "
-                                       "Belvan'ı Uygulamalar klasörüne sürükleyin. İşletmeleriniz yerinde kalır.")
+    // The download is the program's package: installed over the old one, it leaves the data
+    // folder (and so the workplaces) alone.
+    metin_ = new QLabel(QStringLiteral("Şu an kullandığınız: %1. \"İndir\" deyince yeni sürüm tarayıcıda iner; "
+                                       "inen paketi açıp eski sürümün üzerine kurun. İşletmeleriniz yerinde kalır.")
                             .arg(calisanSurum()),
                         this);
     metin_->setWordWrap(true);

@@ -33,7 +33,7 @@ Json giris(Json ek) {
         if (v.is_null()) g.erase(k);
         else g[k] = v;
     }
-    return Json{{"windows", {{"surum", "9.0.0"}}}, {"macos", g}};
+    return Json{{"windows", {{"surum", "9.0.0"}}}, {"linux", g}};
 }
 
 TEST(GuncellemeSec, YalnizcaDahaYeniVeHttpsAdresliTeklif) {
@@ -68,8 +68,10 @@ TEST(GuncellemeSec, YalnizcaDahaYeniVeHttpsAdresliTeklif) {
         {"notlar dizi degil", giris({{"notlar", "tek not"}}), ile([](Guncelleme& g) { g.notlar.clear(); })},
         {"notlar metne", giris({{"notlar", {"a", 3, true}}}),
          ile([](Guncelleme& g) { g.notlar = {"a", "3", "true"}; })},
-        {"macos nesne degil", Json{{"macos", "1.2.0"}}, std::nullopt},
-        {"macos yok", Json{{"windows", giris({})["macos"]}}, std::nullopt},
+        {"giris nesne degil", Json{{"linux", "1.2.0"}}, std::nullopt},
+        {"giris yok", Json{{"windows", giris({})["linux"]}}, std::nullopt},
+        // A macOS download is of no use to this program.
+        {"yalniz baska platform", Json{{"macos", giris({})["linux"]}}, std::nullopt},
         {"nesne degil", Json::array(), std::nullopt},
     };
     for (const auto& d : durumlar) {
@@ -179,7 +181,7 @@ protected:
     const Guncelleme onceki{"1.1.5", "https://ornek.test/eski.zip", {}};
 };
 
-const QByteArray sekizNotlu = R"({"macos":{"surum":"1.3.0+12","notlar":["1","2","3","4","5","6","7","8"],
+const QByteArray sekizNotlu = R"({"linux":{"surum":"1.3.0+12","notlar":["1","2","3","4","5","6","7","8"],
   "tasinabilir":"https://ornek.test/Belvan-1.3.0.zip","sha256":"ab"},"windows":{}})";
 
 TEST_F(GuncellemeDenetle, YeniSurumTeklifOlurVeDurumaYazilir) {
@@ -196,7 +198,7 @@ TEST_F(GuncellemeDenetle, YeniSurumTeklifOlurVeDurumaYazilir) {
 }
 
 TEST_F(GuncellemeDenetle, GuncelSurumDurumuBosaCeker) {
-    YerelSunucu sunucu({{"/s", {200, R"({"macos":{"surum":"1.1.0","tasinabilir":"https://x/y"}})"}}});
+    YerelSunucu sunucu({{"/s", {200, R"({"linux":{"surum":"1.1.0","tasinabilir":"https://x/y"}})"}}});
     durum.ayarla(onceki);
     const auto sonuc = denetle(false, sunucu.adres("/s"));
     EXPECT_FALSE(sonuc.teklif);
@@ -207,12 +209,12 @@ TEST_F(GuncellemeDenetle, GuncelSurumDurumuBosaCeker) {
 
 TEST_F(GuncellemeDenetle, BasarisizlikSessizdeHicbirSeyDegistirmezElledeMesajVerir) {
     YerelSunucu sunucu({
-        {"/bozuk", {200, "{\"macos\": "}},
+        {"/bozuk", {200, "{\"linux\": "}},
         {"/dizi", {200, "[1,2]"}},
-        {"/utf8", {200, "{\"macos\":{\"surum\":\"1.\xff\"}}"}},
+        {"/utf8", {200, "{\"linux\":{\"surum\":\"1.\xff\"}}"}},
         {"/sunucu", {500, "{}"}},
         {"/yavas", {200, {}, true}},
-        {"/buyuk", {200, "{\"macos\":\"" + QByteArray(3 << 20, 'a') + "\"}"}},
+        {"/buyuk", {200, "{\"linux\":\"" + QByteArray(3 << 20, 'a') + "\"}"}},
     });
     struct Durum {
         QString yol;
