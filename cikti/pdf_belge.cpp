@@ -190,6 +190,14 @@ void Belge::ciz(QPainter& p, const Sayfa& sayfa, const SayfaBilgisi& bilgi) cons
 QByteArray Belge::kaydet() const {
     QBuffer tampon;
     tampon.open(QIODevice::WriteOnly);
+    if (yaz(tampon) != YazmaSonucu::tamam)
+        return {};
+    return tampon.data();
+}
+
+YazmaSonucu Belge::yaz(QIODevice& hedef, const YazmaSecenekleri& secenekler) const {
+    QBuffer tampon;
+    tampon.open(QIODevice::WriteOnly);
     {
         QPdfWriter yazici(&tampon);
         yazici.setResolution(static_cast<int>(kCozunurluk));
@@ -200,22 +208,26 @@ QByteArray Belge::kaydet() const {
         yazici.setPageLayout(sayfaDuzeni(sayfalar.front().bicim));
         QPainter p;
         if (!p.begin(&yazici))
-            return {};
+            return YazmaSonucu::hata;
         const int toplam = static_cast<int>(sayfalar.size());
         for (int i = 0; i < toplam; ++i) {
             if (i > 0) {
                 yazici.setPageLayout(sayfaDuzeni(sayfalar[static_cast<size_t>(i)].bicim));
                 if (!yazici.newPage())
-                    return {};
+                    return YazmaSonucu::hata;
             }
             ciz(p, sayfalar[static_cast<size_t>(i)], SayfaBilgisi{i + 1, toplam});
+            if (secenekler.ilerleme)
+                secenekler.ilerleme(i + 1, toplam);
+            if (secenekler.iptal && secenekler.iptal->load())
+                return YazmaSonucu::iptal;
         }
         if (!p.end())
-            return {};
+            return YazmaSonucu::hata;
     }
     QByteArray pdf = tampon.data();
     yazarEkle(pdf, bilgi_.yazar);
-    return pdf;
+    return hedef.write(pdf) == pdf.size() ? YazmaSonucu::tamam : YazmaSonucu::hata;
 }
 
 }  // namespace pdf

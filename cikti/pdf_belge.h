@@ -10,8 +10,11 @@
 #include <QPageSize>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <vector>
+
+class QIODevice;
 
 namespace pdf {
 
@@ -47,6 +50,13 @@ struct BelgeBilgisi {
     QString olusturan = {};
 };
 
+struct YazmaSecenekleri {
+    std::function<void(int yazilan, int toplam)> ilerleme = {};  // after each page
+    const std::atomic<bool>* iptal = nullptr;                     // stops after the page in hand
+};
+
+enum class YazmaSonucu { tamam, iptal, hata };
+
 class Belge {
 public:
     explicit Belge(BelgeBilgisi bilgi);
@@ -57,6 +67,8 @@ public:
     int sayfaSayisi() const { return static_cast<int>(sayfalar_.size()); }
     // Paints every page and returns the bytes of the PDF file; empty when painting failed.
     QByteArray kaydet() const;
+    // Paints every page into `hedef`.
+    YazmaSonucu yaz(QIODevice& hedef, const YazmaSecenekleri& secenekler = {}) const;
 
 private:
     struct Yerlesim {

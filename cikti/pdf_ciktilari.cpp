@@ -4,6 +4,8 @@
 #include "motor/cizelge.h"
 #include "motor/puantaj.h"
 
+#include <QBuffer>
+
 #include <stdexcept>
 
 std::string ciktiAdi(const Isletme& isletme, const CiktiIstegi& istek) {
@@ -32,10 +34,12 @@ std::string ciktiAdi(const Isletme& isletme, const CiktiIstegi& istek) {
     return (n ? n->ad : "Nokta") + " " + ay + " çizelgesi";
 }
 
-QByteArray pdfOlustur(const Isletme& isletme, const CiktiIstegi& istek, const PdfKaynaklari& kaynaklar,
-                      TarihSaat olusturma) {
+namespace {
+
+bool belgeYaz(const Isletme& isletme, const CiktiIstegi& istek, const PdfKaynaklari& kaynaklar, QIODevice& hedef,
+              const PdfYazimi& yazim) {
     using detail::q;
-    const detail::Cizici cizici(isletme, istek, kaynaklar, olusturma);
+    const detail::Cizici cizici(isletme, istek, kaynaklar, yazim.olusturma);
     pdf::Belge belge({q(ciktiAdi(isletme, istek)), q(isletme.ad), QStringLiteral("Belvan")});
     const QString ay = q(ayGoster(istek.ay));
 
@@ -80,8 +84,65 @@ QByteArray pdfOlustur(const Isletme& isletme, const CiktiIstegi& istek, const Pd
                 cizici, QStringLiteral("Bu çıktıda %1 için gösterilecek görev yok.").arg(ay)));
     }
 
-    QByteArray pdf = belge.kaydet();
-    if (pdf.isEmpty())
-        throw std::runtime_error("PDF belgesi yazılamadı.");
-    return pdf;
+    switch (belge.yaz(hedef, {yazim.ilerleme, yazim.iptal})) {
+    case pdf::YazmaSonucu::tamam:
+        return true;
+    case pdf::YazmaSonucu::iptal:
+        return false;
+    case pdf::YazmaSonucu::hata:
+        break;
+    }
+    throw std::runtime_error("PDF belgesi yazılamadı.");
+}
+
+}  // namespace
+
+QByteArray pdfOlustur(const Isletme& isletme, const CiktiIstegi& istek, const PdfKaynaklari& kaynaklar,
+                      TarihSaat olusturma) {
+    QBuffer tampon;
+    tampon.open(QIODevice::WriteOnly);
+    belgeYaz(isletme, istek, kaynaklar, tampon, {olusturma});
+    return tampon.data();
+}
+
+bool pdfYaz(const Isletme& isletme, const CiktiIstegi& istek, const PdfKaynaklari& kaynaklar, QIODevice& hedef,
+            const PdfYazimi& yazim) {
+    return belgeYaz(isletme, istek, kaynaklar, hedef, yazim);
+}
+
+namespace detail {
+
+// For now the month is read again by every document.
+class AyVerisi {
+public:
+    AyVerisi(const Isletme& isletme, std::string ay, const PdfKaynaklari& kaynaklar)
+        : isletme_(isletme), ay_(std::move(ay)), k_(kaynaklar), kisiler_(ayinPersoneli(isletme, ay_)) {}
+    const Isletme& isletme_;
+    std::string ay_;
+    const PdfKaynaklari& k_;
+    std::vector<const Personel*> kisiler_;
+};
+
+}  // namespace detail
+
+PdfAyi::PdfAyi(const Isletme& isletme, std::string ay, const PdfKaynaklari& kaynaklar)
+    : veri_(std::make_unique<detail::AyVerisi>(isletme, std::move(ay), kaynaklar)) {}
+
+PdfAyi::~PdfAyi() = default;
+
+const std::string& PdfAyi::ay() const { return veri_->ay_; }
+
+const std::vector<const Personel*>& PdfAyi::kisiler() const { return veri_->kisiler_; }
+
+bool PdfAyi::yaz(const CiktiIstegi& istek, QIODevice& hedef, const PdfYazimi& yazim) const {
+    CiktiIstegi bu = istek;
+    bu.ay = veri_->ay_;
+    return belgeYaz(veri_->isletme_, bu, veri_->k_, hedef, yazim);
+}
+
+QByteArray PdfAyi::olustur(const CiktiIstegi& istek, TarihSaat olusturma) const {
+    QBuffer tampon;
+    tampon.open(QIODevice::WriteOnly);
+    yaz(istek, tampon, {olusturma});
+    return tampon.data();
 }

@@ -2,12 +2,15 @@
 
 #include "cikti/pdf_ciktilari.h"
 #include "motor/cizelge.h"
+#include "motor/puantaj.h"
 #include "tests/cikti/pdf_araclari.h"
 #include "tests/cikti/pdf_ornek.h"
 
+#include <QBuffer>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 
 namespace {
@@ -350,6 +353,59 @@ TEST_F(PdfCiktilari, OneChartPerPostListsOnlyThoseWhoWorkedThere) {
     EXPECT_TRUE(pdf.metin(2).contains(QStringLiteral("3 kişi")));
     EXPECT_FALSE(pdf.metin(2).contains(QStringLiteral("Ümran")));
     EXPECT_FALSE(pdf.metin().contains(QStringLiteral("· Arşiv ·")));
+}
+
+// ---- writing into a device, progress and stopping ----
+
+TEST_F(PdfCiktilari, WritingIntoADeviceReportsEachPageAndStopsWhenAsked) {
+    const Isletme i = ornek();
+    const CiktiIstegi istek{CiktiTuru::kisi, "2026-03", std::nullopt, true};
+    std::vector<std::pair<int, int>> bildirilen;
+    QBuffer tampon;
+    tampon.open(QIODevice::WriteOnly);
+    PdfYazimi yazim{tarihSaatYap({2025, 1, 5}, 10)};
+    yazim.ilerleme = [&](int yazilan, int toplam) { bildirilen.emplace_back(yazilan, toplam); };
+    ASSERT_TRUE(pdfYaz(i, istek, k, tampon, yazim));
+    const PdfDosyasi yazilan(tampon.data());
+    const int toplam = yazilan.sayfaSayisi();
+    ASSERT_EQ(toplam, 6);
+    ASSERT_EQ(bildirilen.size(), 6u);
+    for (int s = 0; s < toplam; ++s)
+        EXPECT_EQ(bildirilen[static_cast<size_t>(s)], std::make_pair(s + 1, toplam));
+    EXPECT_EQ(yazilan.metin(), PdfDosyasi(olustur(i, CiktiTuru::kisi)).metin());
+    EXPECT_EQ(yazilan.bilgiDegeri(QStringLiteral("Author")), kAd);
+    EXPECT_EQ(yazilan.qpdfDenetimi().kod, 0);
+
+    // Stopped after the second page: no complete file, and no further page was made.
+    std::atomic<bool> iptal = false;
+    int sayfalar = 0;
+    QBuffer yarim;
+    yarim.open(QIODevice::WriteOnly);
+    PdfYazimi durdurulan;
+    durdurulan.iptal = &iptal;
+    durdurulan.ilerleme = [&](int yazilan, int) {
+        sayfalar = yazilan;
+        if (yazilan == 2)
+            iptal = true;
+    };
+    EXPECT_FALSE(pdfYaz(i, istek, k, yarim, durdurulan));
+    EXPECT_EQ(sayfalar, 2);
+}
+
+TEST_F(PdfCiktilari, APreparedMonthMakesTheSameDocumentsAsSingleRequests) {
+    const Isletme i = ornek();
+    const PdfAyi ay(i, "2026-03", k);
+    EXPECT_EQ(ay.ay(), "2026-03");
+    ASSERT_EQ(ay.kisiler(), ayinPersoneli(i, "2026-03"));
+    const TarihSaat an = tarihSaatYap({2025, 1, 5}, 10);
+    for (const Personel* p : ay.kisiler()) {
+        SCOPED_TRACE(p->ad);
+        const PdfDosyasi tek(ay.olustur({CiktiTuru::kisi, "", p->id, true}, an));
+        EXPECT_EQ(tek.sayfaSayisi(), 1);
+        EXPECT_EQ(tek.metin(), PdfDosyasi(olustur(i, CiktiTuru::kisi, p->id)).metin());
+    }
+    EXPECT_EQ(PdfDosyasi(ay.olustur({CiktiTuru::asilacak, "", std::nullopt, false}, an)).metin(),
+              PdfDosyasi(olustur(i, CiktiTuru::asilacak, std::nullopt, false)).metin());
 }
 
 }  // namespace
