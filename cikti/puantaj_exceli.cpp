@@ -270,10 +270,7 @@ namespace excel_detay {
 
 Deger saat(long long dakika) {
     if (dakika % 60 == 0) return dakika / 60;
-    // Tenths of an hour, rounded half up: (dakika + 3) / 6 with floor division.
-    const long long m = dakika + 3;
-    const long long onda = m >= 0 ? m / 6 : -((-m + 5) / 6);
-    return static_cast<double>(onda) / 10.0;
+    return static_cast<double>(saatOndaligi(dakika)) / 10.0;
 }
 
 PuantajAyi::PuantajAyi(const Isletme& isletme, std::string_view ay)

@@ -102,14 +102,19 @@ std::optional<int> saatCoz(std::string_view metin) {
     return gunIcineIndir(saat * 60 + dakika);
 }
 
+long long saatOndaligi(long long dakika) {
+    // A tenth of an hour is 6 minutes: floor((dakika + 3) / 6).
+    const long long m = dakika + 3;
+    return m >= 0 ? m / 6 : -((-m + 5) / 6);
+}
+
 std::string saatKisa(int dakika) {
     if (dakika % 60 == 0) return std::to_string(dakika / 60);
-    char b[32];
-    std::snprintf(b, sizeof b, "%.1f", static_cast<double>(dakika) / 60.0);
-    std::string s = b;
-    for (char& c : s)
-        if (c == '.') c = ',';
-    return s;
+    const long long onda = saatOndaligi(dakika);
+    const long long tam = onda / 10;
+    const long long ondalik = onda % 10;
+    std::string s = onda < 0 && tam == 0 ? "-0" : std::to_string(tam);
+    return s + "," + std::to_string(ondalik < 0 ? -ondalik : ondalik);
 }
 
 std::string saatSuresi(int dakika) { return saatKisa(dakika) + " saat"; }

@@ -51,7 +51,11 @@ constexpr int gunIcineIndir(int dakika) {
 std::string saatYaz(int dakika);
 // A time typed by the user ("8", "8:3", "08,45", "845", "2400", "1 2 : 3 0"); 0..1439.
 std::optional<int> saatCoz(std::string_view metin);
-// A length of time: 480 -> "8 saat", 450 -> "7,5 saat".
+// Tenths of an hour in `dakika` minutes, an exact half rounded up, in whole numbers so that no
+// binary fraction tips a half down (435 -> 73, 15 -> 3, 10335 -> 1723). Every hour figure with
+// one decimal, on paper and in the workbook, is rounded by it.
+long long saatOndaligi(long long dakika);
+// A length of time: 480 -> "8 saat", 450 -> "7,5 saat", 435 -> "7,3 saat".
 std::string saatSuresi(int dakika);
 // The same number without the word: "8", "7,5".
 std::string saatKisa(int dakika);

@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <ostream>
 
 #include "tests/motor/denetim_kurucu.h"
@@ -118,10 +120,26 @@ TEST(PuantajExceli, AktarilacakVardiyaYoksaKitapYok) {
 TEST(PuantajExceli, SaatDegeri) {
     const std::vector<std::pair<long long, Deger>> durumlar{
         {450, 7.5}, {480, 8}, {435, 7.3}, {0, 0}, {3, 0.1}, {2, 0.0}, {59, 1.0}, {1365, 22.8}, {6000, 100},
+        {15, 0.3}, {10335, 172.3},
     };
     for (const auto& [dakika, saat] : durumlar) {
         SCOPED_TRACE(dakika);
         EXPECT_EQ(excel_detay::saat(dakika), saat);
+    }
+}
+
+TEST(PuantajExceli, SaatlerKagittakiSaatlerleAyni) {
+    // The posted chart and the calendars print saatKisa; payroll reads the workbook's number.
+    for (int dakika = 0; dakika <= 2 * 1440; ++dakika) {
+        const Deger sayi = excel_detay::saat(dakika);
+        std::string yazi = saatKisa(dakika);
+        std::replace(yazi.begin(), yazi.end(), ',', '.');
+        char beklenen[32];
+        if (const auto* tam = std::get_if<std::int64_t>(&sayi.icerik))
+            std::snprintf(beklenen, sizeof beklenen, "%lld", static_cast<long long>(*tam));
+        else
+            std::snprintf(beklenen, sizeof beklenen, "%.1f", std::get<double>(sayi.icerik));
+        ASSERT_EQ(yazi, beklenen) << dakika;
     }
 }
 

@@ -36,7 +36,10 @@ TEST(SaatSuresi, OndalikVirgulleVeTekHane) {
     const std::tuple<int, const char*, const char*> durumlar[] = {
         {480, "8", "8 saat"},   {450, "7,5", "7,5 saat"}, {470, "7,8", "7,8 saat"},
         {0, "0", "0 saat"},     {1440, "24", "24 saat"},  {20, "0,3", "0,3 saat"},
-        {90, "1,5", "1,5 saat"}};
+        {90, "1,5", "1,5 saat"}, {59, "1,0", "1,0 saat"},
+        // An exact half goes up, also where the binary fraction lies just under it (1.45 h).
+        {435, "7,3", "7,3 saat"}, {15, "0,3", "0,3 saat"}, {10335, "172,3", "172,3 saat"},
+        {87, "1,5", "1,5 saat"}, {3, "0,1", "0,1 saat"}};
     for (const auto& [dakika, kisa, uzun] : durumlar) {
         EXPECT_EQ(saatKisa(dakika), kisa) << dakika;
         EXPECT_EQ(saatSuresi(dakika), uzun) << dakika;
