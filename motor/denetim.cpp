@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "motor/atama_sorunlari.h"
 #include "motor/cizelge.h"
 
 namespace {
@@ -814,48 +815,30 @@ std::vector<Uyari> cizelgeDenetle(const Isletme& is, std::string_view ay) {
 
 // ---- one assignment ----
 
-std::vector<std::string> atamaSorunlari(const Isletme& is, std::string_view gun,
-                                        std::string_view noktaId, std::string_view personId,
-                                        std::string_view vardiyaId, bool yediGun) {
+std::vector<std::string> detail::atamaSorunlariPencereyle(const Personel& p, const Vardiya& v,
+                                                          std::string_view gun, int no,
+                                                          std::string_view noktaId, const Izin* izin,
+                                                          const GorevPenceresi& gunler, bool yediGun) {
     std::vector<std::string> s;
-    const Personel* p = is.kisi(personId);
-    const Vardiya* v = is.vardiya(vardiyaId);
-    const auto no = gunNoCoz(gun);
-    if (!p || !v || !no) return s;
+    if (p.ayrildi && (!p.ayrilis || gun > *p.ayrilis)) s.emplace_back("işten ayrıldı");
+    if (p.baslamadan(gun)) s.emplace_back("henüz işe başlamadı");
+    if (izin) s.emplace_back(izin->tur == IzinTuru::rapor ? "raporlu" : "izinli");
+    if (p.geceCalisamaz && v.geceVardiyasi()) s.emplace_back("gece çalışamaz");
+    if (!p.noktadaCalisir(noktaId)) s.emplace_back("bu noktada çalışmıyor");
+    if (p.bosGunler.icerir(haftaGunuGunden(no))) s.emplace_back("çalışamayacağı gün");
 
-    if (p->ayrildi && (!p->ayrilis || gun > *p->ayrilis)) s.emplace_back("işten ayrıldı");
-    if (p->baslamadan(gun)) s.emplace_back("henüz işe başlamadı");
-    if (const Izin* i = is.izinli(p->id, gun)) s.emplace_back(i->tur == IzinTuru::rapor ? "raporlu" : "izinli");
-    if (p->geceCalisamaz && v->geceVardiyasi()) s.emplace_back("gece çalışamaz");
-    if (!p->noktadaCalisir(noktaId)) s.emplace_back("bu noktada çalışmıyor");
-    if (p->bosGunler.icerir(haftaGunuGunden(*no))) s.emplace_back("çalışamayacağı gün");
-
-    // The person's shifts from 7 days before to 7 days after, day by day; each day counts
-    // from the schedule of its own month.
-    constexpr int yaricap = 7;
-    std::array<std::vector<const Vardiya*>, 2 * yaricap + 1> gunler;
-    const std::string ilkAy = ayAnahtari(gunTarihi(*no - yaricap));
-    const std::string sonAy = ayAnahtari(gunTarihi(*no + yaricap));
-    for (auto c = is.cizelgeler.lower_bound(ilkAy); c != is.cizelgeler.end() && c->first <= sonAy; ++c) {
-        for (const Atama& a : c->second.atamalar) {
-            if (a.p != p->id || a.v.empty() || std::string_view(a.g).substr(0, 7) != c->first) continue;
-            const auto g = gunNoCoz(a.g);
-            if (!g || *g == *no || *g < *no - yaricap || *g > *no + yaricap) continue;
-            if (const Vardiya* x = is.vardiya(a.v))
-                gunler[static_cast<std::size_t>(*g - *no + yaricap)].push_back(x);
-        }
-    }
+    constexpr int yaricap = sorunYaricapi;
     auto gunde = [&](int fark) -> const std::vector<const Vardiya*>& {
         return gunler[static_cast<std::size_t>(fark + yaricap)];
     };
 
     // Rest to the nearest shift of the two days before and after.
-    const long long bas = static_cast<long long>(*no) * gunDakikasi + v->baslangic;
-    const long long bit = bas + v->sure;
+    const long long bas = static_cast<long long>(no) * gunDakikasi + v.baslangic;
+    const long long bit = bas + v.sure;
     std::optional<long long> enAz;
     for (int fark : {-2, -1, 1, 2}) {
         for (const Vardiya* x : gunde(fark)) {
-            const long long xBas = static_cast<long long>(*no + fark) * gunDakikasi + x->baslangic;
+            const long long xBas = static_cast<long long>(no + fark) * gunDakikasi + x->baslangic;
             const long long aralik = fark < 0 ? bas - (xBas + x->sure) : xBas - bit;
             if (!enAz || aralik < *enAz) enAz = aralik;
         }
@@ -874,4 +857,30 @@ std::vector<std::string> atamaSorunlari(const Isletme& is, std::string_view gun,
             s.push_back(std::to_string(toplam) + " gün ara vermeden çalışmış olur (haftada bir gün tatil)");
     }
     return s;
+}
+
+std::vector<std::string> atamaSorunlari(const Isletme& is, std::string_view gun,
+                                        std::string_view noktaId, std::string_view personId,
+                                        std::string_view vardiyaId, bool yediGun) {
+    const Personel* p = is.kisi(personId);
+    const Vardiya* v = is.vardiya(vardiyaId);
+    const auto no = gunNoCoz(gun);
+    if (!p || !v || !no) return {};
+
+    // The person's shifts from 7 days before to 7 days after, day by day; each day counts
+    // from the schedule of its own month.
+    constexpr int yaricap = detail::sorunYaricapi;
+    detail::GorevPenceresi gunler;
+    const std::string ilkAy = ayAnahtari(gunTarihi(*no - yaricap));
+    const std::string sonAy = ayAnahtari(gunTarihi(*no + yaricap));
+    for (auto c = is.cizelgeler.lower_bound(ilkAy); c != is.cizelgeler.end() && c->first <= sonAy; ++c) {
+        for (const Atama& a : c->second.atamalar) {
+            if (a.p != p->id || a.v.empty() || std::string_view(a.g).substr(0, 7) != c->first) continue;
+            const auto g = gunNoCoz(a.g);
+            if (!g || *g == *no || *g < *no - yaricap || *g > *no + yaricap) continue;
+            if (const Vardiya* x = is.vardiya(a.v))
+                gunler[static_cast<std::size_t>(*g - *no + yaricap)].push_back(x);
+        }
+    }
+    return detail::atamaSorunlariPencereyle(*p, *v, gun, *no, noktaId, is.izinli(p->id, gun), gunler, yediGun);
 }

@@ -6,18 +6,18 @@
 #include <set>
 #include <unordered_map>
 
-#include "motor/cizelge.h"
+#include "motor/atama_sorunlari.h"
 #include "motor/bosluk_doldur.h"
-#include "motor/denetim.h"
+#include "motor/cizelge.h"
 
 namespace {
 
 constexpr int enUzunGelmedi = 3660;
-constexpr int kenar = 7;               // days looked at on either side of the duty
-constexpr int pencere = 2 * kenar + 1;  // day d - 7 ... d + 7
+constexpr int kenar = detail::sorunYaricapi;  // days looked at on either side of the duty
 
-// A person's duties on the days around the duty's day; index 0 is day d - 7.
-using Pencere = std::array<std::vector<const Vardiya*>, pencere>;
+// A person's duties on the days around the duty's day; index 0 is day d - 7. The same
+// window serves the rule check of each candidate, so the months are read once per list.
+using Pencere = detail::GorevPenceresi;
 
 // Duties (assignments with an existing shift) of everyone on the days d - 7 ... d + 7, each
 // day looked up in its own month's schedule.
@@ -63,6 +63,13 @@ std::vector<Aday> yerineKimler(const Isletme& isletme, std::string_view gun,
             if (!a.v.empty())
                 if (const Vardiya* v = isletme.vardiya(a.v)) ayDakika[a.p] += v->netDakika();
 
+    // The rule check reads the first record of an id and the first leave covering the day.
+    std::unordered_map<std::string_view, const Personel*> kayit;
+    for (const auto& p : isletme.personel) kayit.try_emplace(p.id, &p);
+    std::unordered_map<std::string_view, const Izin*> izin;
+    for (const auto& i : isletme.izinler)
+        if (i.kapsar(gun)) izin.try_emplace(i.personel, &i);
+
     for (const auto& p : isletme.personel) {
         if ((haric && p.id == *haric) || !p.calisir(gun)) continue;
         const auto git = gorevler.find(p.id);
@@ -73,7 +80,10 @@ std::vector<Aday> yerineKimler(const Isletme& isletme, std::string_view gun,
 
         Aday a{p, {}, {}, std::nullopt, 0};
         if (!gunde(d).empty()) a.engeller.emplace_back("o gün başka vardiyada");
-        for (auto& s : atamaSorunlari(isletme, gun, noktaId, p.id, vardiyaId, false))
+        const auto izinIt = izin.find(p.id);
+        for (auto& s : detail::atamaSorunlariPencereyle(*kayit.at(p.id), *vardiya, gun, d, noktaId,
+                                                        izinIt == izin.end() ? nullptr : izinIt->second, g,
+                                                        false))
             a.engeller.push_back(std::move(s));
 
         std::optional<int> sonBitis;

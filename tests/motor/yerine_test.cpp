@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "motor/dagitim.h"
+#include "motor/denetim.h"
 #include "motor/yerine.h"
 #include "tests/motor/atama_yazdir.h"
 #include "tests/motor/denetim_kurucu.h"
+#include "tests/ortak/uretec.h"
 
 namespace {
 
@@ -108,6 +110,46 @@ TEST_F(Yerine, BilinmeyenVardiyaVeGecersizGun) {
     k.kisi("ali", "Ali");
     EXPECT_TRUE(yerineKimler(k.is, "2025-03-12", "N", "X").empty());
     EXPECT_TRUE(yerineKimler(k.is, "2025-02-30", "N", "S").empty());
+}
+
+// The list gathers everyone's shifts once; each candidate's reasons must still be exactly
+// those of the one-person audit check, which reads the schedules itself. Random workplaces
+// with leaves, part-timers, people starting and leaving, hand-set duties, blank marks and
+// the months before and after; days at both ends of the month and in the middle.
+TEST(YerineKarsilastirma, EngellerTekKisilikDenetimleAyni) {
+    for (std::uint64_t tohum = 1; tohum <= 6; ++tohum) {
+        uretec::UretecAyari a;
+        a.kisi = 40;
+        a.mevcutAy = true;
+        a.sonrakiAy = true;
+        a.elle = 0.1;
+        a.bosIsaret = 5;
+        a.vardiya = tohum % 2 ? uretec::VardiyaSekli::ucSekiz : uretec::VardiyaSekli::karisik;
+        Isletme is = uretec::rastgeleIsletme(tohum, a);
+        // Duplicate ids resolve to the first record, in both paths.
+        is.personel.push_back(is.personel.front());
+        is.personel.back().geceCalisamaz = !is.personel.front().geceCalisamaz;
+        for (const char* gun : {"2026-03-01", "2026-03-02", "2026-03-16", "2026-03-30", "2026-03-31", "2026-04-01"})
+            for (const Nokta& n : is.noktalar)
+                for (const Vardiya& v : is.vardiyalar) {
+                    const auto l = yerineKimler(is, gun, n.id, v.id);
+                    ASSERT_FALSE(l.empty());
+                    for (const Aday& x : l) {
+                        std::vector<std::string> beklenen;
+                        const auto c = is.cizelgeler.find(std::string(gun).substr(0, 7));
+                        if (c != is.cizelgeler.end())
+                            for (const Atama& g : c->second.kisininGunu(x.personel.id, gun))
+                                if (!g.v.empty() && is.vardiya(g.v)) {
+                                    beklenen.emplace_back("o gün başka vardiyada");
+                                    break;
+                                }
+                        for (auto& e : atamaSorunlari(is, gun, n.id, x.personel.id, v.id, false))
+                            beklenen.push_back(std::move(e));
+                        ASSERT_EQ(x.engeller, beklenen) << "tohum " << tohum << ", " << gun << ", " << n.id
+                                                        << "/" << v.id << ", " << x.personel.id;
+                    }
+                }
+    }
 }
 
 class Gelmedi : public Yerine {
