@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <string_view>
 
 #include "motor/cizelge.h"
@@ -43,27 +44,49 @@ struct DegisenSatir {
 
 constexpr int no(int y, int a, int g) { return gunNo(Tarih{y, a, g}); }
 
+// The first days of the religious holidays, as the religious affairs authority publishes
+// them; a new year is one more line. Ramazan Bayramı lasts three days, Kurban Bayramı
+// four, and the day before each is its eve (a half day).
+struct BayramYili {
+    int yil;
+    int ramazanAy, ramazanGun;
+    int kurbanAy, kurbanGun;
+};
+constexpr BayramYili bayramlar[] = {
+    {2026, 3, 20, 5, 27},
+    {2027, 3, 9, 5, 16},
+    {2028, 2, 26, 5, 5},
+    {2029, 2, 14, 4, 24},
+    {2030, 2, 4, 4, 13},
+    {2031, 1, 24, 4, 2},
+    {2032, 1, 14, 3, 22},
+};
+constexpr std::size_t bayramYiliSayisi = std::size(bayramlar);
+
+constexpr std::array<Satir, 4> ramazan{{{"Ramazan Bayramı arefesi", true},
+                                        {"Ramazan Bayramı 1. gün", false},
+                                        {"Ramazan Bayramı 2. gün", false},
+                                        {"Ramazan Bayramı 3. gün", false}}};
+constexpr std::array<Satir, 5> kurban{{{"Kurban Bayramı arefesi", true},
+                                       {"Kurban Bayramı 1. gün", false},
+                                       {"Kurban Bayramı 2. gün", false},
+                                       {"Kurban Bayramı 3. gün", false},
+                                       {"Kurban Bayramı 4. gün", false}}};
+
+constexpr auto degisenTatilleriYap() {
+    std::array<DegisenSatir, bayramYiliSayisi * (ramazan.size() + kurban.size())> l{};
+    std::size_t k = 0;
+    for (const BayramYili& b : bayramlar) {
+        const int r = no(b.yil, b.ramazanAy, b.ramazanGun) - 1;  // the eve
+        for (std::size_t i = 0; i < ramazan.size(); ++i) l[k++] = {r + static_cast<int>(i), ramazan[i]};
+        const int q = no(b.yil, b.kurbanAy, b.kurbanGun) - 1;
+        for (std::size_t i = 0; i < kurban.size(); ++i) l[k++] = {q + static_cast<int>(i), kurban[i]};
+    }
+    return l;
+}
+
 // Religious holidays, date by date, sorted by day.
-constexpr std::array<DegisenSatir, 18> degisenTatiller{{
-    {no(2026, 3, 19), {"Ramazan Bayramı arefesi", true}},
-    {no(2026, 3, 20), {"Ramazan Bayramı 1. gün", false}},
-    {no(2026, 3, 21), {"Ramazan Bayramı 2. gün", false}},
-    {no(2026, 3, 22), {"Ramazan Bayramı 3. gün", false}},
-    {no(2026, 5, 26), {"Kurban Bayramı arefesi", true}},
-    {no(2026, 5, 27), {"Kurban Bayramı 1. gün", false}},
-    {no(2026, 5, 28), {"Kurban Bayramı 2. gün", false}},
-    {no(2026, 5, 29), {"Kurban Bayramı 3. gün", false}},
-    {no(2026, 5, 30), {"Kurban Bayramı 4. gün", false}},
-    {no(2027, 3, 8), {"Ramazan Bayramı arefesi", true}},
-    {no(2027, 3, 9), {"Ramazan Bayramı 1. gün", false}},
-    {no(2027, 3, 10), {"Ramazan Bayramı 2. gün", false}},
-    {no(2027, 3, 11), {"Ramazan Bayramı 3. gün", false}},
-    {no(2027, 5, 15), {"Kurban Bayramı arefesi", true}},
-    {no(2027, 5, 16), {"Kurban Bayramı 1. gün", false}},
-    {no(2027, 5, 17), {"Kurban Bayramı 2. gün", false}},
-    {no(2027, 5, 18), {"Kurban Bayramı 3. gün", false}},
-    {no(2027, 5, 19), {"Kurban Bayramı 4. gün", false}},
-}};
+constexpr auto degisenTatiller = degisenTatilleriYap();
 
 static_assert(std::is_sorted(degisenTatiller.begin(), degisenTatiller.end(),
                              [](const DegisenSatir& a, const DegisenSatir& b) { return a.gun < b.gun; }));
@@ -98,3 +121,5 @@ std::optional<Tatil> resmiTatil(const Tarih& t) { return bul(t, gunNo(t)); }
 std::optional<Tatil> resmiTatilGunden(int gunNo) { return bul(gunTarihi(gunNo), gunNo); }
 TatilTuru tatilTuru(const Tarih& t) { return tur(t, gunNo(t)); }
 TatilTuru tatilTuruGunden(int gunNo) { return tur(gunTarihi(gunNo), gunNo); }
+int tatilTablosuIlkYil() { return bayramlar[0].yil; }
+int tatilTablosuSonYil() { return bayramlar[bayramYiliSayisi - 1].yil; }

@@ -23,6 +23,7 @@ enum class TatilTuru : unsigned char { yok, yarimGun, tamGun };
 TatilTuru tatilTuru(const Tarih& t);
 TatilTuru tatilTuruGunden(int gunNo);
 
-// First and last year of the table of movable holidays.
-inline constexpr int tatilTablosuIlkYil = 2026;
-inline constexpr int tatilTablosuSonYil = 2027;
+// First and last year of the table of movable holidays; other years have only the fixed
+// ones.
+int tatilTablosuIlkYil();
+int tatilTablosuSonYil();

@@ -214,7 +214,7 @@ void UyariPaneli::kur() {
 
     if (hesap_ && hesap_->ay.size() >= 4) {
         const int yil = std::stoi(hesap_->ay.substr(0, 4));
-        if (yil > tatilTablosuSonYil) {
+        if (yil > tatilTablosuSonYil()) {
             auto* kutu = new UyariKutusu(QStringLiteral("%1 dinî bayram tarihleri programda henüz yok; bayram günlerini "
                                                         "izin olarak ya da elle düzenleyebilirsiniz.")
                                              .arg(yil),

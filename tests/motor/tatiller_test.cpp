@@ -39,7 +39,48 @@ std::vector<Satir> sabitler(int yil) {
 }  // namespace
 
 TEST(ResmiTatil, TablonunDisindakiYillardaYalnizcaSabitTatiller) {
-    for (int yil : {1999, 2024, 2025, 2028, 2030, 2100}) EXPECT_EQ(yilinTatilleri(yil), sabitler(yil)) << yil;
+    EXPECT_EQ(tatilTablosuIlkYil(), 2026);
+    EXPECT_EQ(tatilTablosuSonYil(), 2032);
+    for (int yil : {1999, 2024, 2025, 2033, 2100}) EXPECT_EQ(yilinTatilleri(yil), sabitler(yil)) << yil;
+}
+
+// Each religious holiday of 2028-2032: the eve is a half day, then three (Ramazan) or four
+// (Kurban) full days, and the day after is an ordinary day again.
+TEST(ResmiTatil, DiniBayramlar2028den2032ye) {
+    struct Bayram {
+        Tarih ilkGun;
+        const char* ad;
+        int gunSayisi;
+    };
+    const Bayram bayramlar[] = {
+        {{2028, 2, 26}, "Ramazan Bayramı", 3}, {{2028, 5, 5}, "Kurban Bayramı", 4},
+        {{2029, 2, 14}, "Ramazan Bayramı", 3}, {{2029, 4, 24}, "Kurban Bayramı", 4},
+        {{2030, 2, 4}, "Ramazan Bayramı", 3},  {{2030, 4, 13}, "Kurban Bayramı", 4},
+        {{2031, 1, 24}, "Ramazan Bayramı", 3}, {{2031, 4, 2}, "Kurban Bayramı", 4},
+        {{2032, 1, 14}, "Ramazan Bayramı", 3}, {{2032, 3, 22}, "Kurban Bayramı", 4},
+    };
+    for (const Bayram& b : bayramlar) {
+        const int ilk = gunNo(b.ilkGun);
+        SCOPED_TRACE(gunYazisi(ilk));
+        const std::string ad = b.ad;
+        const auto arefe = resmiTatilGunden(ilk - 1);
+        ASSERT_TRUE(arefe);
+        // 2029's Kurban eve falls on 23 April: one full day with both names.
+        if (gunYazisi(ilk - 1) == "2029-04-23")
+            EXPECT_EQ(*arefe, (Tatil{ad + " arefesi, Ulusal Egemenlik ve Çocuk Bayramı", false}));
+        else
+            EXPECT_EQ(*arefe, (Tatil{ad + " arefesi", true}));
+        for (int g = 1; g <= b.gunSayisi; ++g)
+            EXPECT_EQ(resmiTatilGunden(ilk + g - 1), (Tatil{ad + " " + std::to_string(g) + ". gün", false}));
+        EXPECT_EQ(resmiTatilGunden(ilk + b.gunSayisi), std::nullopt);
+        EXPECT_EQ(resmiTatilGunden(ilk - 2), std::nullopt);
+    }
+    // Every movable day of the five years is one of those above.
+    int degisen = 0;
+    for (int yil = 2028; yil <= 2032; ++yil)
+        for (const auto& [gun, ad, yarim] : yilinTatilleri(yil))
+            if (ad.starts_with("Ramazan Bayramı") || ad.starts_with("Kurban Bayramı")) ++degisen;
+    EXPECT_EQ(degisen, 5 * (4 + 5));
 }
 
 TEST(ResmiTatil, YiliTamTablosu2026) {

@@ -417,12 +417,12 @@ private slots:
         QVERIFY(!b->lejantlar().empty());
 
         // Years without the religious holidays get the notice.
-        o.sayfa->setAy(QStringLiteral("2028-01"));
+        o.sayfa->setAy(QStringLiteral("2033-01"));
         QVERIFY(o.sayfa->panel()->bayramNotu());
         QCOMPARE(o.sayfa->panel()->bayramNotu()->text(),
-                 QStringLiteral("2028 dinî bayram tarihleri programda henüz yok; bayram günlerini izin olarak ya da elle "
+                 QStringLiteral("2033 dinî bayram tarihleri programda henüz yok; bayram günlerini izin olarak ya da elle "
                                 "düzenleyebilirsiniz."));
-        o.sayfa->setAy(QStringLiteral("2027-12"));
+        o.sayfa->setAy(QStringLiteral("2032-12"));
         QVERIFY(!o.sayfa->panel()->bayramNotu());
     }
 
