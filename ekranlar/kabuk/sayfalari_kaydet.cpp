@@ -3,6 +3,7 @@
 // The schedule page's header holds the state by QPointer, which needs the full type.
 #include "veri/isletme_durumu.h"
 
+#include "ekranlar/ciktilar/ciktilar_sayfasi.h"
 #include "ekranlar/cizelge/cizelge_sayfasi.h"
 #include "ekranlar/kabuk/sayfa_kayitlari.h"
 
@@ -24,6 +25,15 @@ void cizelgeSayfasiniKaydet() {
     sayfaKaydet(Bolum::cizelge, std::move(k));
 }
 
+void ciktilarSayfasiniKaydet() {
+    SayfaKaydi k;
+    k.olustur = [](const SayfaBaglami& b, QWidget* ebeveyn) -> QWidget* {
+        auto git = b.bolumeGit;
+        return new CiktilarSayfasi(b.durum, [git] { git(Bolum::cizelge); }, ebeveyn, b.saat);
+    };
+    sayfaKaydet(Bolum::ciktilar, std::move(k));
+}
+
 }  // namespace
 
 void sayfalariKaydet() {
@@ -31,4 +41,5 @@ void sayfalariKaydet() {
     if (kaydedildi) return;
     kaydedildi = true;
     cizelgeSayfasiniKaydet();
+    ciktilarSayfasiniKaydet();
 }
