@@ -75,6 +75,7 @@ CiktilarSayfasi::CiktilarSayfasi(IsletmeDurumu& durum, std::function<void()> ciz
     ay_ = durum.seciliAy() ? *durum.seciliAy() : varsayilanAy(tarihKismi(saat_()));
 
     yigin_ = new QStackedLayout(this);
+    yigin_->setContentsMargins(0, 0, 0, 0);
     liste_ = new QScrollArea(this);
     liste_->setWidgetResizable(true);
     liste_->setFrameShape(QFrame::NoFrame);

@@ -8,6 +8,8 @@
 #include <QPdfView>
 #include <QProgressBar>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QWheelEvent>
 #include <QStackedLayout>
 #include <QToolButton>
 #include <algorithm>
@@ -42,6 +44,7 @@ PdfGosterici::PdfGosterici(PdfUretimi& uretim, const QString& dosyaAdi, QWidget*
     : QWidget(ebeveyn), uretim_(uretim) {
     setAccessibleName(dosyaAdi);
     yigin_ = new QStackedLayout(this);
+    yigin_->setContentsMargins(0, 0, 0, 0);
 
     // While the document is made.
     bekleme_ = new QWidget(this);
@@ -126,6 +129,15 @@ PdfGosterici::PdfGosterici(PdfUretimi& uretim, const QString& dosyaAdi, QWidget*
     connect(uzaklastir_, &QToolButton::clicked, this, [this] { setYakinlik(yakinlik() / yakinlikAdimi); });
     connect(yakinlastir_, &QToolButton::clicked, this, [this] { setYakinlik(yakinlik() * yakinlikAdimi); });
     connect(sigdir_, &QToolButton::clicked, this, &PdfGosterici::genisligeSigdir);
+    const auto kisayol = [this](QKeySequence::StandardKey tus, QToolButton* dugme) {
+        auto* k = new QShortcut(tus, this);
+        k->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(k, &QShortcut::activated, dugme, [dugme] {
+            if (dugme->isEnabled() && dugme->isVisible()) dugme->click();
+        });
+    };
+    kisayol(QKeySequence::ZoomIn, yakinlastir_);
+    kisayol(QKeySequence::ZoomOut, uzaklastir_);
     connect(gorunum_->pageNavigator(), &QPdfPageNavigator::currentPageChanged, this,
             &PdfGosterici::denetimleriGuncelle);
     connect(gorunum_->verticalScrollBar(), &QScrollBar::valueChanged, this, &PdfGosterici::denetimleriGuncelle);
@@ -236,6 +248,15 @@ void PdfGosterici::resizeEvent(QResizeEvent* olay) {
 }
 
 bool PdfGosterici::eventFilter(QObject* nesne, QEvent* olay) {
+    if (nesne == gorunum_->viewport() && olay->type() == QEvent::Wheel) {
+        // Ctrl and the wheel zoom, as in other document viewers.
+        auto* teker = static_cast<QWheelEvent*>(olay);
+        if (teker->modifiers() & Qt::ControlModifier && belge_->pageCount() > 0) {
+            const int adim = teker->angleDelta().y();
+            if (adim != 0) setYakinlik(adim > 0 ? yakinlik() * yakinlikAdimi : yakinlik() / yakinlikAdimi);
+            return true;
+        }
+    }
     if (nesne == gorunum_->viewport() && olay->type() == QEvent::Resize) {
         sigdirmayiUygula();
         denetimleriGuncelle();
