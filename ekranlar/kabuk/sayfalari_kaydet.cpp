@@ -6,6 +6,7 @@
 #include "ekranlar/ciktilar/ciktilar_sayfasi.h"
 #include "ekranlar/cizelge/cizelge_sayfasi.h"
 #include "ekranlar/kabuk/sayfa_kayitlari.h"
+#include "ekranlar/yardim/yardim_penceresi.h"
 
 namespace {
 
@@ -42,4 +43,5 @@ void sayfalariKaydet() {
     kaydedildi = true;
     cizelgeSayfasiniKaydet();
     ciktilarSayfasiniKaydet();
+    ekranKancalari().yardimPenceresi = yardimPenceresi;
 }

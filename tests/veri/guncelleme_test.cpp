@@ -5,10 +5,10 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QTimer>
 #include <map>
 
+#include "tests/ortak/yerel_http_sunucusu.h"
 #include "veri/ayarlar.h"
 
 namespace {
@@ -107,51 +107,6 @@ TEST(ElleDenetimMesaji, UcDurum) {
 
 // ---- against a small HTTP server on 127.0.0.1 ----
 
-struct Yanit {
-    int durum = 200;
-    QByteArray govde;
-    bool cevapsiz = false;  // keeps the connection open and never answers
-};
-
-class YerelSunucu {
-public:
-    explicit YerelSunucu(std::map<QString, Yanit> yanitlar) : yanitlar_(std::move(yanitlar)) {
-        QObject::connect(&sunucu_, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* s = sunucu_.nextPendingConnection()) {
-                s->setParent(&sunucu_);
-                QObject::connect(s, &QTcpSocket::readyRead, [this, s] { oku(s); });
-            }
-        });
-        EXPECT_TRUE(sunucu_.listen(QHostAddress::LocalHost));
-    }
-    QUrl adres(const QString& yol) const {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(sunucu_.serverPort()).arg(yol));
-    }
-    int istekSayisi() const { return istekler_; }
-
-private:
-    void oku(QTcpSocket* s) {
-        QByteArray& tampon = tamponlar_[s];
-        tampon += s->readAll();
-        if (!tampon.contains("\r\n\r\n")) return;
-        ++istekler_;
-        const QString yol = QString::fromLatin1(tampon.split(' ').value(1));
-        const auto it = yanitlar_.find(yol);
-        const Yanit y = it == yanitlar_.end() ? Yanit{404, "yok", false} : it->second;
-        if (y.cevapsiz) return;
-        QByteArray cevap = "HTTP/1.1 " + QByteArray::number(y.durum) + " X\r\nContent-Type: application/json\r\n"
-                           "Content-Length: " + QByteArray::number(y.govde.size()) +
-                           "\r\nConnection: close\r\n\r\n" + y.govde;
-        s->write(cevap);
-        s->disconnectFromHost();
-    }
-
-    QTcpServer sunucu_;
-    std::map<QString, Yanit> yanitlar_;
-    std::map<QTcpSocket*, QByteArray> tamponlar_;
-    int istekler_ = 0;
-};
-
 class GuncellemeDenetle : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -186,6 +141,7 @@ const QByteArray sekizNotlu = R"({"linux":{"surum":"1.3.0+12","notlar":["1","2",
 
 TEST_F(GuncellemeDenetle, YeniSurumTeklifOlurVeDurumaYazilir) {
     YerelSunucu sunucu({{"/belvan/surum", {200, sekizNotlu}}});
+    ASSERT_TRUE(sunucu.dinliyor());
     int bildirim = 0;
     QObject::connect(&durum, &GuncellemeDurumu::degisti, [&] { ++bildirim; });
     const auto sonuc = denetle(true, sunucu.adres("/belvan/surum"));
@@ -199,6 +155,7 @@ TEST_F(GuncellemeDenetle, YeniSurumTeklifOlurVeDurumaYazilir) {
 
 TEST_F(GuncellemeDenetle, GuncelSurumDurumuBosaCeker) {
     YerelSunucu sunucu({{"/s", {200, R"({"linux":{"surum":"1.1.0","tasinabilir":"https://x/y"}})"}}});
+    ASSERT_TRUE(sunucu.dinliyor());
     durum.ayarla(onceki);
     const auto sonuc = denetle(false, sunucu.adres("/s"));
     EXPECT_FALSE(sonuc.teklif);
@@ -216,6 +173,7 @@ TEST_F(GuncellemeDenetle, BasarisizlikSessizdeHicbirSeyDegistirmezElledeMesajVer
         {"/yavas", {200, {}, true}},
         {"/buyuk", {200, "{\"linux\":\"" + QByteArray(3 << 20, 'a') + "\"}"}},
     });
+    ASSERT_TRUE(sunucu.dinliyor());
     struct Durum {
         QString yol;
         QString mesaj;
@@ -255,6 +213,7 @@ TEST_F(GuncellemeDenetle, DinleyeniOlmayanPortaBaglanilamaz) {
 
 TEST_F(GuncellemeDenetle, HttpsOlmayanAdreseIstekGitmez) {
     YerelSunucu sunucu({{"/s", {200, sekizNotlu}}});
+    ASSERT_TRUE(sunucu.dinliyor());
     const auto sonuc = denetle(false, sunucu.adres("/s"), /*yerelHttp=*/false);
     EXPECT_EQ(sonuc.hata, guncellemeBaglantiHatasi);
     EXPECT_EQ(sunucu.istekSayisi(), 0);
