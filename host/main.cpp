@@ -1,7 +1,9 @@
+#include "bilesenler/lisanslar.h"
 #include "bilesenler/tema.h"
 #include "ekranlar/kabuk/ana_ekran.h"
 #include "ekranlar/kabuk/belvan_uygulamasi.h"
 #include "host/ana_pencere.h"
+#include "host/disaridan_acma.h"
 #include "host/sonlandirma.h"
 #include "veri/baslangic.h"
 
@@ -16,6 +18,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Belvan"));
     QApplication::setOrganizationName(QString());
     QApplication::setApplicationVersion(QStringLiteral(BELVAN_SURUM));
+    // The desktop entry's name: the desktop shows the window with its icon and name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("app.belvan.Belvan"));
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
 
     // Qt's own dialogs (file choosers, print dialog, standard buttons) speak Turkish.
@@ -23,19 +27,27 @@ int main(int argc, char* argv[]) {
     if (qtCevirisi.load(QLocale(QLocale::Turkish), QStringLiteral("qtbase"), QStringLiteral("_"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtCevirisi);
+    // The licences of the embedded fonts; read only when the help window shows them.
+    yaziTipiLisanslariniKaydet();
+
+    // `belvan DOSYA.belvan`, also what a double click on a workplace file runs.
+    const std::optional<QString> dosya = komutSatirindakiDosya(QApplication::arguments());
 
     Baslangic baslangic;
     // One program per data folder: a second one would save over the first one's changes.
+    // It hands its file (or only the wish to see the window) to the first one instead.
     switch (baslangic.kilitle()) {
     case Baslangic::Kilit::alindi:
         break;
     case Baslangic::Kilit::zatenAcik:
+        if (baslangic.acikProgramaGonder(dosya.value_or(QString()))) return 0;
         QMessageBox::information(nullptr, QStringLiteral("Belvan"), zatenAcikMesaji);
         return 0;
     case Baslangic::Kilit::hata:
         QMessageBox::critical(nullptr, QStringLiteral("Belvan"), veriKlasoruAcilamadiMesaji);
         return 1;
     }
+    ProgramKanali& kanal = baslangic.kanaliAc();
 
     ayarlardanTemaKur(uygulama, baslangic.ayarlar());
     UygulamaDurumu& durum = baslangic.durumuKur();
@@ -54,6 +66,10 @@ int main(int argc, char* argv[]) {
     // The close button only asks: the application saves and may refuse.
     pencere.cikisIstegi = [&kok] { return kok.cikisIstegi(); };
     pencere.show();
+
+    DisaridanAcma disaridan(&pencere, kok.anaEkran(), durum);
+    if (dosya) disaridan.iste(*dosya);
+    kanal.setAlici([&disaridan](const QString& d) { disaridan.iste(d); });
 
     baslangic.guncellemeyiBaslat();
     return QApplication::exec();

@@ -10,6 +10,7 @@ Baslangic::~Baslangic() {
     durum_.reset();
     depo_.reset();
     ayarlar_.reset();
+    kanal_.reset();  // stops listening before the folder is let go
     kilit_.reset();
 }
 
@@ -34,6 +35,18 @@ Baslangic::Kilit Baslangic::kilitle() {
     const auto hata = kilit_->error();
     kilit_.reset();
     return hata == QLockFile::LockFailedError ? Kilit::zatenAcik : Kilit::hata;
+}
+
+ProgramKanali& Baslangic::kanaliAc() {
+    if (!kanal_) {
+        kanal_ = std::make_unique<ProgramKanali>();
+        kanal_->dinle(secenekler_.veriKlasoru);
+    }
+    return *kanal_;
+}
+
+bool Baslangic::acikProgramaGonder(const QString& dosya) const {
+    return ProgramKanali::gonder(secenekler_.veriKlasoru, dosya);
 }
 
 DosyaAyarlari& Baslangic::ayarlar() {

@@ -12,6 +12,7 @@
 #include "veri/ayarlar.h"
 #include "veri/depo.h"
 #include "veri/guncelleme.h"
+#include "veri/program_kanali.h"
 #include "veri/saat.h"
 #include "veri/uygulama_durumu.h"
 
@@ -40,6 +41,14 @@ public:
     // Step 1: the lock file in the data folder. Only one program works on a folder; a
     // lock left by a program that died is taken over.
     Kilit kilitle();
+    // Right after the lock: listens for later starts on the same folder, which hand over a
+    // file to open or only ask for the window. Requests wait in the channel until the
+    // program sets their receiver.
+    ProgramKanali& kanaliAc();
+    // A later start, refused the lock: hands `dosya` (absolute; empty: nothing to open) to
+    // the program holding the folder. True when that program took it.
+    bool acikProgramaGonder(const QString& dosya) const;
+
     // Step 2: the settings ("tema" is read from here before any window shows).
     DosyaAyarlari& ayarlar();
     // Step 3: the store and the application state, loaded (daily backups included).
@@ -60,6 +69,7 @@ public:
 private:
     BaslangicSecenekleri secenekler_;
     std::unique_ptr<QLockFile> kilit_;
+    std::unique_ptr<ProgramKanali> kanal_;
     std::unique_ptr<DosyaAyarlari> ayarlar_;
     std::unique_ptr<DosyaDeposu> depo_;
     std::unique_ptr<UygulamaDurumu> durum_;
