@@ -1,10 +1,10 @@
-// What the outputs page runs off the interface thread: one calendar file per person for a
-// month of 300 people (made and written one after the other, as the page does), and the
-// wall chart of a 1000-person month.
+// "Ayrı dosyalar" of the outputs page for a month of 300 people: one calendar file per person,
+// made from the month indexed once and written through the safe write one after the other, as
+// the page's background work does. (The documents themselves, the wall chart of 1000 people
+// among them, are measured in cikti_pdf.)
 
 #include <benchmark/benchmark.h>
 
-#include <QBuffer>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -75,16 +75,5 @@ void BM_KisiDosyalari(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_KisiDosyalari)->Arg(300)->Unit(benchmark::kSecond)->Iterations(1);
-
-void BM_AsilacakCizelge(benchmark::State& state) {
-    const PdfKaynaklari& k = kaynaklar();
-    const Isletme is = isletme(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        QBuffer tampon;
-        tampon.open(QIODevice::WriteOnly);
-        benchmark::DoNotOptimize(pdfYaz(is, {CiktiTuru::asilacak, "2026-03", std::nullopt, true}, k, tampon));
-    }
-}
-BENCHMARK(BM_AsilacakCizelge)->Arg(1000)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
