@@ -113,6 +113,8 @@ YardimPenceresi::YardimPenceresi(QWidget* ebeveyn, GuncellemeSecenekleri guncell
     lisanslar_->setProperty("tur", QStringLiteral("metin"));
     lisanslar_->setToolTip(QStringLiteral("Programın içindeki yazı tiplerinin açık kaynak lisansları"));
     lisanslar_->setAutoDefault(false);
+    // Start-up registers them; a window made without them offers nothing to show.
+    lisanslar_->setVisible(!lisanslar().isEmpty());
     solaEkle(lisanslar_);
     dugmeEkle(QStringLiteral("Kapat"), DugmeTuru::birincil);
 
