@@ -58,6 +58,9 @@ Cizim cizim(CizelgeSimgesi s) {
             l << yay << cizgi({{3.2, 6.8}, {4.2, 10.6}, {8, 9.6}}) << cizgi({{12, 7.5}, {12, 12}, {15, 14}});
             break;
         }
+        case CizelgeSimgesi::yerImi:
+            l << cizgi({{6.5, 3.5}, {17.5, 3.5}, {17.5, 20.5}, {12, 16.2}, {6.5, 20.5}}, true);
+            break;
         case CizelgeSimgesi::kopya: {
             QPainterPath on;
             on.addRoundedRect(QRectF(8.5, 8.5, 12, 12), 2, 2);

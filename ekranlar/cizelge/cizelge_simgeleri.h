@@ -1,6 +1,7 @@
 #pragma once
-// Icons only the schedule page needs (distribute, versions, copy, fix, move, error), drawn
-// like the shared ones: lines on a 24-unit grid in a theme colour read at paint time.
+// Icons of the schedule page and its windows (distribute, versions, copy, fix, move, error,
+// a named version), drawn like the shared ones: lines on a 24-unit grid in a theme colour
+// read at paint time.
 
 #include <QIcon>
 #include <QRectF>
@@ -10,7 +11,7 @@
 
 class QPainter;
 
-enum class CizelgeSimgesi { kivilcim, gecmis, kopya, degnek, tasi, hata, donen };
+enum class CizelgeSimgesi { kivilcim, gecmis, kopya, degnek, tasi, hata, donen, yerImi };
 
 void cizelgeSimgesiCiz(QPainter& boya, CizelgeSimgesi simge, const QRectF& alan, const QColor& renk);
 QIcon cizelgeSimgesi(CizelgeSimgesi simge, SimgeRengi rol = SimgeRengi::ikinciYazi);

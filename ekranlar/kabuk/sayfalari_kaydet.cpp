@@ -5,6 +5,7 @@
 
 #include "ekranlar/ciktilar/ciktilar_sayfasi.h"
 #include "ekranlar/cizelge/cizelge_sayfasi.h"
+#include "ekranlar/surumler/surumler_penceresi.h"
 #include "ekranlar/kabuk/sayfa_kayitlari.h"
 #include "ekranlar/yardim/yardim_penceresi.h"
 
@@ -18,6 +19,9 @@ void cizelgeSayfasiniKaydet() {
             auto git = b.bolumeGit;
             sayfa->setCiktilaraGit([git] { git(Bolum::ciktilar); });
         }
+        sayfa->setSurumlerPenceresi([sayfa, saat = b.saat](const QString& ay) {
+            if (IsletmeDurumu* d = sayfa->durum()) surumlerPenceresi(sayfa, *d, ay.toStdString(), saat);
+        });
         return sayfa;
     };
     k.hemenDagit = [](QWidget* sayfa) {
