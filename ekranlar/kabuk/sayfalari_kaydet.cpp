@@ -3,9 +3,11 @@
 // The schedule page's header holds the state by QPointer, which needs the full type.
 #include "veri/isletme_durumu.h"
 
+#include "ekranlar/cizelge/cizelge_ayi.h"
 #include "ekranlar/ciktilar/ciktilar_sayfasi.h"
 #include "ekranlar/cizelge/cizelge_sayfasi.h"
 #include "ekranlar/surumler/surumler_penceresi.h"
+#include "ekranlar/yedekler/yedekler_penceresi.h"
 #include "ekranlar/kabuk/sayfa_kayitlari.h"
 #include "ekranlar/yardim/yardim_penceresi.h"
 
@@ -30,6 +32,13 @@ void cizelgeSayfasiniKaydet() {
     sayfaKaydet(Bolum::cizelge, std::move(k));
 }
 
+void yedeklerPenceresiniKaydet() {
+    // "Now" of the start page's backup reminder, which reads the time a file was saved.
+    ekranKancalari().yedeklerPenceresi = [](QWidget* baglam, UygulamaDurumu& uygulama) {
+        yedeklerPenceresi(baglam, uygulama, [] { return cizelgeBugun()(); });
+    };
+}
+
 void ciktilarSayfasiniKaydet() {
     SayfaKaydi k;
     k.olustur = [](const SayfaBaglami& b, QWidget* ebeveyn) -> QWidget* {
@@ -47,5 +56,6 @@ void sayfalariKaydet() {
     kaydedildi = true;
     cizelgeSayfasiniKaydet();
     ciktilarSayfasiniKaydet();
+    yedeklerPenceresiniKaydet();
     ekranKancalari().yardimPenceresi = yardimPenceresi;
 }
