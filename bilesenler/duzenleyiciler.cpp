@@ -1,6 +1,6 @@
 #include "bilesenler/duzenleyiciler.h"
 
-#include "motor/isletme.h"
+#include "bilesenler/vardiya_penceresi.h"
 
 VardiyaTuru vardiyaTuru(const Vardiya& vardiya) {
     switch (vardiya.zaman()) {
@@ -22,4 +22,22 @@ QString vardiyaBilgisi(const Vardiya& vardiya) {
                 QString::fromStdString(saatSuresi(vardiya.netDakika())) + QStringLiteral(" çalışma");
     if (vardiya.mola >= 1) s += QStringLiteral(" (%1 dk mola)").arg(vardiya.mola);
     return s;
+}
+
+VardiyaSinirlari vardiyaSinirlari(const Vardiya& vardiya) {
+    VardiyaSinirlari s;
+    s.gece = vardiya.geceVardiyasi();
+    s.gunlukAsiyor = vardiya.netDakika() > gunlukSinirDakika;
+    s.geceAsiyor = s.gece && vardiya.netDakika() > geceSinirDakika;
+    return s;
+}
+
+std::optional<Vardiya> vardiyaPenceresi(QWidget* baglam, const std::vector<Vardiya>& vardiyalar, IsletmeTuru tur,
+                                        const Vardiya* vardiya) {
+    std::vector<Vardiya> digerleri;
+    for (const Vardiya& v : vardiyalar)
+        if (!vardiya || v.id != vardiya->id) digerleri.push_back(v);
+    VardiyaPenceresi p(baglam, std::move(digerleri), tur, vardiya);
+    if (p.exec() != QDialog::Accepted || p.basilan() != p.kaydetDugmesi()) return std::nullopt;
+    return p.vardiya();
 }

@@ -41,12 +41,14 @@ public:
     void setBaslik(const QString& baslik);
     int genislik() const { return genislik_; }
 
+    // Fits the height to the content at the fixed width; call it after the content grew or
+    // shrank while the window shows.
+    void boyutla();
+
 protected:
     void showEvent(QShowEvent* olay) override;
 
 private:
-    void boyutla();
-
     int genislik_;
     QLabel* baslik_ = nullptr;
     QVBoxLayout* icerik_ = nullptr;

@@ -3,10 +3,44 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "bilesenler/ortak.h"
 #include "bilesenler/tema.h"
+
+QLabel* alanBasligi(const QString& yazi, QWidget* ebeveyn) {
+    auto* l = new QLabel(yazi, ebeveyn);
+    l->setFont(arayuzYazisi(13, QFont::DemiBold));
+    l->setProperty("rol", QStringLiteral("ikincil"));
+    return l;
+}
+
+QVBoxLayout* sayfaSutunu(QScrollArea* alan, int enGenis) {
+    alan->setWidgetResizable(true);
+    alan->setFrameShape(QFrame::NoFrame);
+    auto* ic = new QWidget;
+    ic->setProperty("zemin", QStringLiteral("saydam"));
+    auto* dis = new QHBoxLayout(ic);
+    dis->setContentsMargins(36, 30, 36, 36);
+    auto* sutun = new QWidget(ic);
+    sutun->setMaximumWidth(enGenis);
+    dis->addWidget(sutun, 1);
+    dis->addStretch(0);
+    auto* duzen = new QVBoxLayout(sutun);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->setSpacing(0);
+    alan->setWidget(ic);
+    return duzen;
+}
+
+QPushButton* artiDugmesi(const QString& yazi, QWidget* ebeveyn) {
+    auto* d = new QPushButton(simgeIkonu(Simge::arti, SimgeRengi::birincilUstu), yazi, ebeveyn);
+    d->setProperty("tur", QStringLiteral("birincil"));
+    d->setCursor(Qt::PointingHandCursor);
+    return d;
+}
 
 SayfaBasligi::SayfaBasligi(const QString& baslik, const QString& aciklama, const QList<QWidget*>& eylemler,
                            QWidget* ebeveyn)

@@ -10,7 +10,19 @@
 
 class QHBoxLayout;
 class QLabel;
+class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
+
+// The label above a field of a form (semi-bold, secondary colour).
+QLabel* alanBasligi(const QString& yazi, QWidget* ebeveyn);
+
+// The content of a page that scrolls as a whole: `alan` gets a transparent content widget
+// with the pages' margins and, on its left, a column at most `enGenis` wide. Gives the
+// column's layout (no spacing: the page sets its own).
+QVBoxLayout* sayfaSutunu(QScrollArea* alan, int enGenis);
+// A page's action that adds something ("Nokta ekle"): a primary button with the plus icon.
+QPushButton* artiDugmesi(const QString& yazi, QWidget* ebeveyn);
 
 // Page header: the title, an explanatory text under it, and action controls on the right.
 class SayfaBasligi : public QWidget {
