@@ -10,6 +10,8 @@
 #include "ekranlar/yedekler/yedekler_penceresi.h"
 #include "ekranlar/kabuk/sayfa_kayitlari.h"
 #include "ekranlar/yardim/yardim_penceresi.h"
+#include "ekranlar/noktalar/noktalar_sayfasi.h"
+#include "ekranlar/vardiyalar/vardiyalar_sayfasi.h"
 
 namespace {
 
@@ -30,6 +32,17 @@ void cizelgeSayfasiniKaydet() {
         if (auto* c = qobject_cast<CizelgeSayfasi*>(sayfa)) c->hemenDagit();
     };
     sayfaKaydet(Bolum::cizelge, std::move(k));
+}
+
+void noktalarVeVardiyalarSayfalariniKaydet() {
+    sayfaKaydet(Bolum::noktalar, {[](const SayfaBaglami& b, QWidget* ebeveyn) -> QWidget* {
+                                      return new NoktalarSayfasi(b.durum, b.saat, ebeveyn);
+                                  },
+                                  {}});
+    sayfaKaydet(Bolum::vardiyalar, {[](const SayfaBaglami& b, QWidget* ebeveyn) -> QWidget* {
+                                        return new VardiyalarSayfasi(b.durum, b.saat, ebeveyn);
+                                    },
+                                    {}});
 }
 
 void yedeklerPenceresiniKaydet() {
@@ -57,5 +70,6 @@ void sayfalariKaydet() {
     cizelgeSayfasiniKaydet();
     ciktilarSayfasiniKaydet();
     yedeklerPenceresiniKaydet();
+    noktalarVeVardiyalarSayfalariniKaydet();
     ekranKancalari().yardimPenceresi = yardimPenceresi;
 }
