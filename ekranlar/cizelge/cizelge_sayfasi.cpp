@@ -290,22 +290,20 @@ void CizelgeSayfasi::geometriyiAyarla() {
     const bool gorunur = panelAcik_ ? *panelAcik_ : (!hesap_->uyarilar.empty() && sigar);
     panelGorunur_ = gorunur;
     panel_->setVisible(gorunur);
-    // A table taller than its room gets a vertical bar; its width comes off the days, so
-    // that the bar does not push the last day under a horizontal one.
-    const int serit = tablo_->verticalScrollBar()->sizeHint().width();
-    const int yer = std::max(0, alan_->height() - kenarBoslugu);
-    const bool dikey = tablo_->dogalBoyut().height() + 2 > yer;
-    const double sutun = std::clamp(static_cast<double>(a - (gorunur ? panelPayi : 0) - (dikey ? serit : 0)) / gunler,
+    // The table's vertical bar lies over it (CizelgeTablosu), so it takes nothing off the
+    // days.
+    const double sutun = std::clamp(static_cast<double>(a - (gorunur ? panelPayi : 0)) / gunler,
                                     static_cast<double>(CizelgeTablosu::enAzSutun),
                                     static_cast<double>(CizelgeTablosu::enCokSutun));
     tablo_->setSutunGenisligi(static_cast<int>(std::floor(sutun)));
 
-    // The card fits the table; scroll bars add their room when the table does not fit.
+    // The card fits the table; a horizontal bar adds its height when the table is wider
+    // than the room.
     const QSize dogal = tablo_->dogalBoyut();
+    const int serit = tablo_->horizontalScrollBar()->sizeHint().height();
     const int genislik = std::max(0, alan_->width() - 2 * kenarBoslugu);
-    const bool yatay = dogal.width() + 2 + (dikey ? serit : 0) > genislik;
-    static_cast<TabloKarti*>(kart_)->setIstenen(
-        QSize(dogal.width() + 2 + (dikey ? serit : 0), dogal.height() + 2 + (yatay ? serit : 0)));
+    const bool yatay = dogal.width() + 2 > genislik;
+    static_cast<TabloKarti*>(kart_)->setIstenen(QSize(dogal.width() + 2, dogal.height() + 2 + (yatay ? serit : 0)));
 }
 
 void CizelgeSayfasi::resizeEvent(QResizeEvent* olay) {

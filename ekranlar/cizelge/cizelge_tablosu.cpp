@@ -43,6 +43,11 @@ CizelgeTablosu::CizelgeTablosu(QWidget* ebeveyn) : QAbstractScrollArea(ebeveyn) 
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The vertical bar lies over the totals' right edge (olculeriGuncelle); it starts under
+    // the header row, which does not scroll, so that its handle never covers a heading.
+    auto* basinAlti = new QWidget;
+    basinAlti->setFixedHeight(baslikYuksekligi + 1);
+    addScrollBarWidget(basinAlti, Qt::AlignTop);
     viewport()->setObjectName(QStringLiteral("tablo-gunler"));
     viewport()->setMouseTracking(true);
     viewport()->setAutoFillBackground(false);
@@ -219,10 +224,14 @@ void CizelgeTablosu::olculeriGuncelle() {
     // keep a bar that only its own room made necessary.
     const QSize dogal = dogalBoyut();
     const int serit = verticalScrollBar()->sizeHint().width();
-    bool dikey = dogal.height() > height();
-    const bool yatay = dogal.width() > width() - (dikey ? serit : 0);
-    if (yatay && !dikey) dikey = dogal.height() > height() - serit;
-    const int gorunenG = width() - (dikey ? serit : 0);
+    // The vertical bar lies over the right edge of the totals instead of beside the table:
+    // the day columns keep the width the page gave them, and a table just as wide as its
+    // room gets no horizontal bar because it also scrolls down.
+    const bool yatay = dogal.width() > width();
+    const bool dikey = dogal.height() > height() - (yatay ? serit : 0);
+    const QMargins kenar(0, 0, dikey ? -serit : 0, 0);
+    if (viewportMargins() != kenar) setViewportMargins(kenar);
+    const int gorunenG = width();
     const int gorunenY = height() - (yatay ? serit : 0);
     const int altSatir = bosYerSatiriVar() ? satir + 1 : 0;
     const int gridG = std::max(0, gorunenG - adG - ozetlerGenisligi);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -314,6 +315,42 @@ private slots:
         // The panel choice survives another month.
         genis.sayfa->setAy(QStringLiteral("2026-04"));
         QCOMPARE(genis.sayfa->panelAcik(), std::optional<bool>(false));
+    }
+
+    // A table taller than its room scrolls down; its bar lies over the totals, so the
+    // days keep the rule's width and a table that fits across gets no horizontal bar.
+    void kaydirilanTablonunSutunlari_data() {
+        QTest::addColumn<int>("genislik");
+        QTest::addColumn<bool>("panelKapali");
+        QTest::addColumn<int>("sutun");
+        QTest::addColumn<bool>("yatay");
+        QTest::newRow("1600 with the panel") << 1600 << false << 28 << false;
+        QTest::newRow("1600 without the panel") << 1600 << true << 38 << false;
+        QTest::newRow("1100: both bars") << 1100 << false << 26 << true;
+    }
+    void kaydirilanTablonunSutunlari() {
+        QFETCH(int, genislik);
+        QFETCH(bool, panelKapali);
+        Isletme is = isletme(34, 1);
+        is.cizelgeler["2026-03"] = Cizelge{"2026-03", {atama("2026-03-02", "n1", "s", "k1")}, {}};
+        Ortam o(is, Tarih{2026, 3, 10}, std::string("2026-03"), QSize(genislik, 1000));
+        if (panelKapali) o.sayfa->panel()->kapatDugmesi()->click();
+        QCoreApplication::processEvents();
+        QTEST(o.tablo()->sutunGenisligi(), "sutun");
+        QScrollBar* dikey = o.tablo()->verticalScrollBar();
+        QVERIFY(dikey->isVisible());
+        QVERIFY(dikey->maximum() > 0);
+        QTEST(o.tablo()->horizontalScrollBar()->maximum() > 0, "yatay");
+
+        // At the bottom the last person's last day is whole and not under the bar.
+        dikey->setValue(dikey->maximum());
+        o.tablo()->horizontalScrollBar()->setValue(o.tablo()->horizontalScrollBar()->maximum());
+        const auto son = o.tablo()->alan(QStringLiteral("hucre-k34-2026-03-31"));
+        QVERIFY(son);
+        QVERIFY(o.tablo()->viewport()->rect().contains(*son));
+        QVERIFY(son->right() < dikey->mapTo(o.tablo(), QPoint(0, 0)).x());
+        QCOMPARE(o.tablo()->ipucu(son->center()).section(QLatin1Char('\n'), 0, 0),
+                 QStringLiteral("Ece Bal · 31 Mart Salı"));
     }
 
     void ayHesabiDegisiklikteYenilenir() {
