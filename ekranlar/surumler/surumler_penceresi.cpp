@@ -11,7 +11,7 @@
 
 #include "bilesenler/liste_kutusu.h"
 #include "bilesenler/ortak.h"
-#include "bilesenler/tema.h"
+#include "bilesenler/sayfa_parcalari.h"
 #include "ekranlar/cizelge/cizelge_ayi.h"
 #include "ekranlar/surumler/ad_penceresi.h"
 #include "ekranlar/surumler/degisenler_penceresi.h"
@@ -46,9 +46,7 @@ SurumlerPenceresi::SurumlerPenceresi(IsletmeDurumu& durum, std::string ay, Saat 
 
     auto* adBlogu = new QVBoxLayout;
     adBlogu->setSpacing(6);
-    auto* etiket = new QLabel(QStringLiteral("Sürümün adı"), this);
-    etiket->setFont(arayuzYazisi(13, QFont::DemiBold));
-    etiket->setProperty("rol", QStringLiteral("ikincil"));
+    QLabel* etiket = alanBasligi(QStringLiteral("Sürümün adı"), this);
     adBlogu->addWidget(etiket);
     auto* adSatiri = new QHBoxLayout;
     adSatiri->setSpacing(8);
