@@ -1,7 +1,6 @@
 #include "ekranlar/izinler/izin_penceresi.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +12,6 @@
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/sayi_ayari.h"
 #include "bilesenler/tarih_secici.h"
-#include "bilesenler/tema.h"
 #include "motor/cizelge.h"
 #include "motor/metin.h"
 
@@ -21,18 +19,11 @@ namespace {
 
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-QLabel* alanEtiketi(const QString& yazi, QWidget* ebeveyn) {
-    auto* l = new QLabel(yazi, ebeveyn);
-    l->setFont(arayuzYazisi(13, QFont::DemiBold));
-    l->setProperty("rol", QStringLiteral("ikincil"));
-    return l;
-}
-
 // A label over its control.
 QVBoxLayout* alan(const QString& etiket, QWidget* kontrol, QWidget* ebeveyn) {
     auto* d = new QVBoxLayout;
     d->setSpacing(6);
-    QLabel* l = alanEtiketi(etiket, ebeveyn);
+    QLabel* l = alanBasligi(etiket, ebeveyn);
     l->setBuddy(kontrol);
     d->addWidget(l);
     d->addWidget(kontrol);
@@ -178,20 +169,12 @@ void IzinPenceresi::guncelle() {
         cakisma_->setMetin(QStringLiteral("Bu kişinin bu günlerle çakışan başka bir izni var: %1.")
                                .arg(cakisanlar.join(QStringLiteral(", "))));
     // The window keeps its width; its height follows the notice.
-    if (isVisible())
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                QLayout* d = layout();
-                d->activate();
-                const int h = d->hasHeightForWidth() ? d->totalHeightForWidth(width()) : d->totalSizeHint().height();
-                resize(width(), std::max(h, d->totalMinimumSize().height()));
-            },
-            Qt::QueuedConnection);
+    if (isVisible()) QMetaObject::invokeMethod(this, [this] { boyutla(); }, Qt::QueuedConnection);
 }
 
-std::optional<Izin> izinPenceresi(QWidget* baglam, const Isletme& isletme, const IzinAcilisi& acilis) {
-    IzinPenceresi p(isletme, acilis, tarihKismi(izinBugun()()), baglam);
+std::optional<Izin> izinPenceresi(QWidget* baglam, const Isletme& isletme, const IzinAcilisi& acilis,
+                                  const std::optional<Tarih>& bugun) {
+    IzinPenceresi p(isletme, acilis, bugun.value_or(tarihKismi(izinBugun()())), baglam);
     if (p.exec() != QDialog::Accepted || !p.kisi()) return std::nullopt;
     return p.izin();
 }

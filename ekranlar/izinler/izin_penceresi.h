@@ -100,8 +100,10 @@ private:
     QPushButton* kaydet_;
 };
 
-// Opens the window; the new or edited leave, or nothing when left. "Today" is `izinBugun`.
-std::optional<Izin> izinPenceresi(QWidget* baglam, const Isletme& isletme, const IzinAcilisi& acilis = {});
+// Opens the window; the new or edited leave, or nothing when left. `bugun` defaults to
+// `izinBugun`.
+std::optional<Izin> izinPenceresi(QWidget* baglam, const Isletme& isletme, const IzinAcilisi& acilis = {},
+                                  const std::optional<Tarih>& bugun = std::nullopt);
 
 // The person's other leaves that share a day with [bas, bit] (the leave `haric` left out).
 std::vector<const Izin*> cakisanIzinler(const Isletme& isletme, std::string_view kisi, std::string_view bas,

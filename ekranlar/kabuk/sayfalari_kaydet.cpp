@@ -5,7 +5,10 @@
 
 #include "ekranlar/cizelge/cizelge_ayi.h"
 #include "ekranlar/ciktilar/ciktilar_sayfasi.h"
+#include "ekranlar/cizelge/bos_yer_penceresi.h"
 #include "ekranlar/cizelge/cizelge_sayfasi.h"
+#include "ekranlar/cizelge/yerine_penceresi.h"
+#include "ekranlar/izinler/izinler_sayfasi.h"
 #include "ekranlar/surumler/surumler_penceresi.h"
 #include "ekranlar/yedekler/yedekler_penceresi.h"
 #include "ekranlar/kabuk/sayfa_kayitlari.h"
@@ -25,6 +28,9 @@ void cizelgeSayfasiniKaydet() {
         }
         sayfa->setSurumlerPenceresi([sayfa, saat = b.saat](const QString& ay) {
             if (IsletmeDurumu* d = sayfa->durum()) surumlerPenceresi(sayfa, *d, ay.toStdString(), saat);
+        });
+        sayfa->setBosYerPenceresi([sayfa](const QString& gun) {
+            if (IsletmeDurumu* d = sayfa->durum()) bosYerPenceresi(sayfa, *d, gun);
         });
         return sayfa;
     };
@@ -61,6 +67,17 @@ void ciktilarSayfasiniKaydet() {
     sayfaKaydet(Bolum::ciktilar, std::move(k));
 }
 
+void izinlerVeYerineKimKaydet() {
+    sayfaKaydet(Bolum::izinler, {[](const SayfaBaglami& b, QWidget* ebeveyn) -> QWidget* {
+                                     return new IzinlerSayfasi(b.durum, b.saat, ebeveyn);
+                                 },
+                                 {}});
+    // A name on the card "Bugün".
+    ekranKancalari().yerineKimPenceresi = [](QWidget* baglam, IsletmeDurumu& durum, const Atama& atama) {
+        yerineKimPenceresi(baglam, durum, atama);
+    };
+}
+
 }  // namespace
 
 void sayfalariKaydet() {
@@ -68,6 +85,7 @@ void sayfalariKaydet() {
     if (kaydedildi) return;
     kaydedildi = true;
     cizelgeSayfasiniKaydet();
+    izinlerVeYerineKimKaydet();
     ciktilarSayfasiniKaydet();
     yedeklerPenceresiniKaydet();
     noktalarVeVardiyalarSayfalariniKaydet();
