@@ -4,7 +4,9 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTextCharFormat>
+#include <QToolButton>
 
+#include "bilesenler/simgeler.h"
 #include "bilesenler/tema.h"
 
 QDate qTarih(const Tarih& t) { return QDate(t.yil, t.ay, t.gun); }
@@ -28,6 +30,20 @@ TarihSecici::TarihSecici(const QString& baslik, const Tarih& secili, const Tarih
     haftaSonu.setForeground(renkler().ikinciYazi);
     takvim_->setWeekdayTextFormat(Qt::Saturday, haftaSonu);
     takvim_->setWeekdayTextFormat(Qt::Sunday, haftaSonu);
+    // The month bar on the dialog's own surface with the program's arrows, not in the
+    // selection colour with the style's stock icons.
+    takvim_->setStyleSheet(QStringLiteral(
+        "#qt_calendar_navigationbar { background: transparent; }"
+        "#qt_calendar_navigationbar QToolButton { color: palette(window-text); background: transparent;"
+        " border: none; border-radius: 6px; padding: 4px 8px; font-weight: 600; }"
+        "#qt_calendar_navigationbar QToolButton:hover { background: palette(button); }"));
+    const std::pair<const char*, Simge> oklar[] = {{"qt_calendar_prevmonth", Simge::solOk},
+                                                   {"qt_calendar_nextmonth", Simge::sagOk}};
+    for (const auto& [ad, simge] : oklar)
+        if (auto* d = takvim_->findChild<QToolButton*>(QLatin1String(ad))) {
+            d->setIcon(simgeIkonu(simge, SimgeRengi::birincil));
+            d->setIconSize(QSize(18, 18));
+        }
     setIcerik(takvim_);
 
     dugmeEkle(QStringLiteral("Vazgeç"), DugmeTuru::vazgec);

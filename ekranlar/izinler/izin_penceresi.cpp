@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -114,7 +115,10 @@ IzinPenceresi::IzinPenceresi(const Isletme& isletme, const IzinAcilisi& acilis, 
     connect(sonGun_, &QPushButton::clicked, this, &IzinPenceresi::sonGunSec);
     connect(gunAyari_, &SayiAyari::degisti, this, &IzinPenceresi::setGun);
     guncelle();
-    if (!kisi_) kisiSecici_->alan()->setFocus();
+    ilk_ = izin();
+    // A person handed in (the cell menu): the kind is what is left to choose.
+    if (kisi_) turKutusu_->setFocus();
+    else kisiSecici_->alan()->setFocus();
 }
 
 Tarih IzinPenceresi::bitis() const { return gunEkle(baslangic_, gun_ - 1); }
@@ -139,6 +143,14 @@ void IzinPenceresi::setGun(int gun) {
 Izin IzinPenceresi::izin() const {
     return Izin{id_, kisi_.value_or(std::string()), tarihYaz(baslangic_), tarihYaz(bitis()), tur_,
                 not_->text().trimmed().toStdString()};
+}
+
+void IzinPenceresi::keyPressEvent(QKeyEvent* olay) {
+    if (olay->key() == Qt::Key_Escape && izin() != ilk_) {
+        olay->accept();
+        return;
+    }
+    Pencere::keyPressEvent(olay);
 }
 
 void IzinPenceresi::ilkGunSec() {

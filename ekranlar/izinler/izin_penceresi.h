@@ -77,6 +77,11 @@ public:
     QLineEdit* notAlani() const { return not_; }
     QPushButton* kaydetDugmesi() const { return kaydet_; }
 
+protected:
+    // Escape leaves the window only while nothing was changed: a stray key does not throw
+    // a filled-in leave away.
+    void keyPressEvent(QKeyEvent* olay) override;
+
 private:
     void ilkGunSec();
     void sonGunSec();
@@ -84,6 +89,7 @@ private:
 
     const Isletme& isletme_;
     std::string id_;
+    Izin ilk_;  // what the window opened with
     std::optional<std::string> kisi_;
     IzinTuru tur_ = IzinTuru::yillik;
     Tarih baslangic_;

@@ -228,6 +228,7 @@ void IzinlerSayfasi::yenile() {
     if (is.izinler.empty()) {
         bos_->metin()->setText(calisanVar ? QStringLiteral("Yıllık izinleri ve raporları buraya girin.")
                                           : QStringLiteral("İzin eklemek için önce personel ekleyin."));
+        bos_->metin()->setVisible(true);
         bosEkle_->setVisible(calisanVar);
     }
 

@@ -110,6 +110,22 @@ private slots:
         QCOMPARE(s, (Izin{s.id, "b", "2025-03-20", "2025-03-22", IzinTuru::mazeret, "düğün"}));
     }
 
+    void escapeYalnizcaDegisiklikYokkenKapatir() {
+        IzinOrtami o;
+        IzinAcilisi a;
+        a.izin = izin("i", "b", "2025-03-20", "2025-03-22");
+        IzinPenceresi p(o.is(), a, izinGunu);
+        p.show();
+        p.notAlani()->setFocus();
+        QTest::keyClicks(p.notAlani(), QStringLiteral("nikah"));
+        QTest::keyClick(p.notAlani(), Qt::Key_Escape);
+        QVERIFY(p.isVisible());
+        p.notAlani()->clear();
+        QTest::keyClick(p.notAlani(), Qt::Key_Escape);
+        QVERIFY(!p.isVisible());
+        QCOMPARE(p.result(), int(QDialog::Rejected));
+    }
+
     void duzenlenenIzinAyrilanKisiyiDeGosterir() {
         IzinOrtami o;
         IzinAcilisi a;

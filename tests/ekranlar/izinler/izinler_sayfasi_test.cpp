@@ -57,6 +57,7 @@ private slots:
         QVERIFY(!s->bosDurum()->isHidden());
         QCOMPARE(s->bosDurum()->baslik()->text(), QStringLiteral("Kayıtlı izin yok"));
         QCOMPARE(s->bosDurum()->metin()->text(), QStringLiteral("Yıllık izinleri ve raporları buraya girin."));
+        QVERIFY(s->bosDurum()->metin()->isVisibleTo(s->bosDurum()));
         QCOMPARE(s->bosDurum()->findChildren<QPushButton*>().size(), 1);
         QVERIFY(s->bosDurum()->findChildren<QPushButton*>().front()->isVisibleTo(s->bosDurum()));
 
