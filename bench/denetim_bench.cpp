@@ -3,24 +3,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include "motor/dagitim.h"
+#include "bench/dagitilmis_ay.h"
 #include "motor/denetim.h"
 #include "motor/puantaj.h"
-#include "tests/ortak/uretec.h"
 
 namespace {
 
-constexpr const char* ay = "2026-03";
-
-// The workplace with its distributed month; built on first use, shared by every benchmark.
-const Isletme& dagitilmis() {
-    static const Isletme is = [] {
-        Isletme i = uretec::buyukIsletme(1000);
-        i.cizelgeler[ay] = ayiDagit(i, ay).cizelge;
-        return i;
-    }();
-    return is;
-}
+constexpr const char* ay = dagitilmisAy;
+const Isletme& dagitilmis() { return dagitilmisIsletme(); }
 
 void BM_Denetim1000(benchmark::State& state) {
     const Isletme& is = dagitilmis();

@@ -6,28 +6,16 @@
 
 #include <algorithm>
 
-#include "motor/dagitim.h"
+#include "bench/dagitilmis_ay.h"
 #include "motor/yerine.h"
-#include "tests/ortak/uretec.h"
 
 namespace {
 
-constexpr const char* ay = "2026-03";
-
-const Isletme& dagitilmis() {
-    static const Isletme is = [] {
-        Isletme i = uretec::buyukIsletme(1000);
-        i.cizelgeler[ay] = ayiDagit(i, ay).cizelge;
-        return i;
-    }();
-    return is;
-}
-
 void adaylar(benchmark::State& state, const char* gun) {
-    const Isletme& is = dagitilmis();
+    const Isletme& is = dagitilmisIsletme();
     // The first assignment of the day: its person is the one who does not come.
     const Atama* gorev = nullptr;
-    for (const Atama& a : is.cizelgeler.at(ay).atamalar)
+    for (const Atama& a : is.cizelgeler.at(dagitilmisAy).atamalar)
         if (a.g == gun && !a.v.empty()) {
             gorev = &a;
             break;

@@ -13,13 +13,20 @@ namespace {
 
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-QString birlestir(const std::vector<std::string>& l, const QString& ayrac) {
+}  // namespace
+
+QString metinleriBirlestir(const std::vector<std::string>& metinler, const QString& ayrac) {
     QStringList s;
-    for (const auto& x : l) s << q(x);
+    for (const auto& x : metinler) s << q(x);
     return s.join(ayrac);
 }
 
-}  // namespace
+QLabel* sarilanYazi(const QString& metin, QWidget* ebeveyn, const QString& rol) {
+    auto* l = new QLabel(metin, ebeveyn);
+    l->setWordWrap(true);
+    if (!rol.isEmpty()) l->setProperty("rol", rol);
+    return l;
+}
 
 QString gunBasligi(const Tarih& gun) {
     return QStringLiteral("%1 %2 %3")
@@ -34,7 +41,7 @@ QString adayOzeti(const Aday& aday) {
     return QStringLiteral("%1 · bu ay %2 saat").arg(dinlenme, q(saatKisa(aday.ayDakika)));
 }
 
-QString adayNotlari(const Aday& aday) { return birlestir(aday.notlar, QStringLiteral("; ")); }
+QString adayNotlari(const Aday& aday) { return metinleriBirlestir(aday.notlar, QStringLiteral("; ")); }
 
 UygunsuzListesi::UygunsuzListesi(const std::vector<const Aday*>& adaylar, bool acik, QWidget* ebeveyn)
     : QWidget(ebeveyn), acik_(acik) {
@@ -60,7 +67,7 @@ UygunsuzListesi::UygunsuzListesi(const std::vector<const Aday*>& adaylar, bool a
         ad->setFont(arayuzYazisi(13, QFont::DemiBold));
         ad->setProperty("rol", QStringLiteral("soluk"));
         satir->addWidget(ad, 0, Qt::AlignTop);
-        auto* nedenler = new QLabel(birlestir(a->engeller, QStringLiteral(", ")), liste_);
+        auto* nedenler = new QLabel(metinleriBirlestir(a->engeller, QStringLiteral(", ")), liste_);
         nedenler->setFont(arayuzYazisi(12));
         nedenler->setProperty("rol", QStringLiteral("hata"));
         nedenler->setWordWrap(true);

@@ -9,6 +9,7 @@
 #include "motor/yerine.h"
 #include "motor/zaman.h"
 
+class QLabel;
 class QPushButton;
 class QVBoxLayout;
 
@@ -19,6 +20,11 @@ QString gunBasligi(const Tarih& gun);
 QString adayOzeti(const Aday& aday);
 // The notes joined by "; " (empty without notes).
 QString adayNotlari(const Aday& aday);
+// Engine texts (reasons, notes) joined by `ayrac`.
+QString metinleriBirlestir(const std::vector<std::string>& metinler, const QString& ayrac);
+
+// A wrapped label in a text role ("ikincil", "soluk", "hata", "uyari"; none: the text colour).
+QLabel* sarilanYazi(const QString& metin, QWidget* ebeveyn, const QString& rol = {});
 
 // The toggle "Uygun olmayanlar ({n})" and, while open, each one's name and reasons.
 class UygunsuzListesi : public QWidget {

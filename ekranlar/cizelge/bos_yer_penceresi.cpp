@@ -18,13 +18,6 @@ namespace {
 
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-QLabel* yazi(const QString& metin, QWidget* ebeveyn, const QString& rol = {}) {
-    auto* l = new QLabel(metin, ebeveyn);
-    l->setWordWrap(true);
-    if (!rol.isEmpty()) l->setProperty("rol", rol);
-    return l;
-}
-
 // The scrolling part of the window is at most this high; the window grows up to it.
 constexpr int enYuksekAlan = 560;
 
@@ -106,12 +99,12 @@ BosYerBolumu::BosYerBolumu(const Isletme& isletme, const std::string& gun, const
     for (const Aday& a : adaylar) (a.engeller.empty() ? uygun : uygunsuz).push_back(&a);
 
     if (uygun.empty()) {
-        auto* yok = yazi(QStringLiteral("Kurallara uygun kimse yok."), this, QStringLiteral("hata"));
+        auto* yok = sarilanYazi(QStringLiteral("Kurallara uygun kimse yok."), this, QStringLiteral("hata"));
         yok->setFont(arayuzYazisi(13, QFont::DemiBold));
         govde->addWidget(yok);
         if (!uygunsuz.empty())
-            govde->addWidget(yazi(QStringLiteral("Neden: %1.").arg(engelOzeti(uygunsuz)), this, QStringLiteral("ikincil")));
-        govde->addWidget(yazi(QStringLiteral("Personel ekleyebilir, birinin iznini gözden geçirebilir ya da Noktalar "
+            govde->addWidget(sarilanYazi(QStringLiteral("Neden: %1.").arg(engelOzeti(uygunsuz)), this, QStringLiteral("ikincil")));
+        govde->addWidget(sarilanYazi(QStringLiteral("Personel ekleyebilir, birinin iznini gözden geçirebilir ya da Noktalar "
                                              "bölümünde bu vardiyada gereken kişi sayısını azaltabilirsiniz."),
                               this, QStringLiteral("ikincil")));
     }
@@ -130,8 +123,8 @@ BosYerBolumu::BosYerBolumu(const Isletme& isletme, const std::string& gun, const
         if (i == 0) ust->addWidget(new Etiket(QStringLiteral("Önerilen"), Simge::begen, false, this));
         ust->addStretch(1);
         sol->addLayout(ust);
-        sol->addWidget(yazi(adayOzeti(a), this, QStringLiteral("ikincil")));
-        if (!a.notlar.empty()) sol->addWidget(yazi(adayNotlari(a), this, QStringLiteral("uyari")));
+        sol->addWidget(sarilanYazi(adayOzeti(a), this, QStringLiteral("ikincil")));
+        if (!a.notlar.empty()) sol->addWidget(sarilanYazi(adayNotlari(a), this, QStringLiteral("uyari")));
         satir->addLayout(sol, 1);
         auto* yaz = new QPushButton(QStringLiteral("Yaz"), this);
         yaz->setObjectName(QStringLiteral("yaz-%1-%2-%3").arg(q(eksik.noktaId), q(eksik.vardiyaId), q(a.personel.id)));
@@ -144,7 +137,7 @@ BosYerBolumu::BosYerBolumu(const Isletme& isletme, const std::string& gun, const
         govde->addLayout(satir);
     }
     if (uygun.size() > static_cast<std::size_t>(gosterilenAday))
-        govde->addWidget(yazi(QStringLiteral("ve %1 kişi daha (en uygun %2 kişi gösteriliyor)")
+        govde->addWidget(sarilanYazi(QStringLiteral("ve %1 kişi daha (en uygun %2 kişi gösteriliyor)")
                                   .arg(uygun.size() - gosterilenAday)
                                   .arg(gosterilenAday),
                               this, QStringLiteral("soluk")));
@@ -166,7 +159,7 @@ BosYerPenceresi::BosYerPenceresi(IsletmeDurumu& durum, const QString& gun, QWidg
     : Pencere(ebeveyn, QStringLiteral("Boş kalan yerler"), 600), durum_(durum), gun_(gun.toStdString()) {
     setObjectName(QStringLiteral("bosYerPenceresi"));
     if (const auto t = tarihCoz(gun_)) setBaslik(QStringLiteral("Boş kalan yerler · %1").arg(gunBasligi(*t)));
-    ilkSatir_ = yazi(QString(), this, QStringLiteral("ikincil"));
+    ilkSatir_ = sarilanYazi(QString(), this, QStringLiteral("ikincil"));
     icerik()->addWidget(ilkSatir_);
     alan_ = new QScrollArea(this);
     alan_->setWidgetResizable(true);

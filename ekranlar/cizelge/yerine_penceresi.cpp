@@ -25,13 +25,6 @@ namespace {
 
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-QLabel* yazi(const QString& metin, QWidget* ebeveyn, const QString& rol = {}) {
-    auto* l = new QLabel(metin, ebeveyn);
-    l->setWordWrap(true);
-    if (!rol.isEmpty()) l->setProperty("rol", rol);
-    return l;
-}
-
 QLabel* kalin(const QString& metin, QWidget* ebeveyn) {
     auto* l = new QLabel(metin, ebeveyn);
     l->setFont(arayuzYazisi(14, QFont::DemiBold));
@@ -117,12 +110,12 @@ AdaySatiri::AdaySatiri(const Aday& aday, bool ilk, QWidget* ebeveyn)
     if (!aday.personel.telefon.empty()) {
         ust->addSpacing(4);
         ust->addWidget(new SimgeGorunumu(Simge::telefon, SimgeRengi::ikinciYazi, 14, this));
-        ust->addWidget(yazi(q(aday.personel.telefon), this, QStringLiteral("ikincil")));
+        ust->addWidget(sarilanYazi(q(aday.personel.telefon), this, QStringLiteral("ikincil")));
     }
     ust->addStretch(1);
     govde()->addLayout(ust);
-    govde()->addWidget(yazi(adayOzeti(aday), this, QStringLiteral("ikincil")));
-    if (!aday.notlar.empty()) govde()->addWidget(yazi(adayNotlari(aday), this, QStringLiteral("uyari")));
+    govde()->addWidget(sarilanYazi(adayOzeti(aday), this, QStringLiteral("ikincil")));
+    if (!aday.notlar.empty()) govde()->addWidget(sarilanYazi(adayNotlari(aday), this, QStringLiteral("uyari")));
 }
 
 // ---- window ----
@@ -154,7 +147,7 @@ YerinePenceresi::YerinePenceresi(const Isletme& isletme, const Atama& atama, QWi
     QString gorev = gunBasligi(gun_);
     if (vardiya) gorev += QStringLiteral(" · %1 %2").arg(q(vardiya->ad), q(vardiya->saatYazisi()));
     if (nokta && isletme.noktalar.size() >= 2) gorev += QStringLiteral(" · ") + q(nokta->ad);
-    ky->addWidget(yazi(gorev, kutu, QStringLiteral("ikincil")));
+    ky->addWidget(sarilanYazi(gorev, kutu, QStringLiteral("ikincil")));
     k->addLayout(ky, 1);
     icerik()->addWidget(kutu);
 
@@ -162,7 +155,7 @@ YerinePenceresi::YerinePenceresi(const Isletme& isletme, const Atama& atama, QWi
     auto* neden = new QVBoxLayout;
     neden->setSpacing(6);
     neden->addWidget(kalin(QStringLiteral("Neden?"), this));
-    nedenIpucu_ = yazi(QStringLiteral("Önce nedeni seçin; puantaja bu yazılır."), this, QStringLiteral("soluk"));
+    nedenIpucu_ = sarilanYazi(QStringLiteral("Önce nedeni seçin; puantaja bu yazılır."), this, QStringLiteral("soluk"));
     neden->addWidget(nedenIpucu_);
     auto* cipSatiri = new QHBoxLayout;
     cipSatiri->setSpacing(8);
@@ -190,7 +183,7 @@ YerinePenceresi::YerinePenceresi(const Isletme& isletme, const Atama& atama, QWi
     gunler->addWidget(kalin(QStringLiteral("Kaç gün?"), this));
     gunAyari_ = new SayiAyari(1, 1, enCokGelmedi, QStringLiteral("Gün sayısı"), this);
     gunler->addWidget(gunAyari_);
-    aralik_ = yazi(QString(), this, QStringLiteral("ikincil"));
+    aralik_ = sarilanYazi(QString(), this, QStringLiteral("ikincil"));
     aralik_->setObjectName(QStringLiteral("yerine-aralik"));
     gunler->addWidget(aralik_, 1);
     icerik()->addLayout(gunler);
@@ -200,7 +193,7 @@ YerinePenceresi::YerinePenceresi(const Isletme& isletme, const Atama& atama, QWi
     auto* kim = new QVBoxLayout;
     kim->setSpacing(4);
     kim->addWidget(kalin(QStringLiteral("Yerine kim yazılsın?"), this));
-    kim->addWidget(yazi(QStringLiteral("O gün boşta olan ve en az 11 saat dinlenmiş kişiler; bu ay daha az çalışmış "
+    kim->addWidget(sarilanYazi(QStringLiteral("O gün boşta olan ve en az 11 saat dinlenmiş kişiler; bu ay daha az çalışmış "
                                        "olan önce."),
                         this, QStringLiteral("soluk")));
     icerik()->addLayout(kim);
@@ -233,7 +226,7 @@ YerinePenceresi::YerinePenceresi(const Isletme& isletme, const Atama& atama, QWi
         ld->addWidget(s);
     }
     if (adaySatirlari_.isEmpty()) {
-        kimseYok_ = yazi(QStringLiteral("Bu göreve kurallara uygun kimse yok."), liste, QStringLiteral("hata"));
+        kimseYok_ = sarilanYazi(QStringLiteral("Bu göreve kurallara uygun kimse yok."), liste, QStringLiteral("hata"));
         kimseYok_->setContentsMargins(12, 8, 12, 4);
         ld->addWidget(kimseYok_);
     }
@@ -270,7 +263,7 @@ YerinePenceresi::YerinePenceresi(const Isletme& isletme, const Atama& atama, QWi
     ileri_->setObjectName(QStringLiteral("yerine-ileri"));
     ileri_->setChecked(ileriyiDoldur_);
     connect(ileri_, &QCheckBox::toggled, this, [this](bool evet) { ileriyiDoldur_ = evet; });
-    ileriAlti_ = yazi(QStringLiteral("Başka kimsenin görevi değişmez."), this, QStringLiteral("soluk"));
+    ileriAlti_ = sarilanYazi(QStringLiteral("Başka kimsenin görevi değişmez."), this, QStringLiteral("soluk"));
     ileriAlti_->setContentsMargins(26, 0, 0, 0);
     auto* ileri = new QVBoxLayout;
     ileri->setSpacing(2);
