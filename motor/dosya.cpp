@@ -1,5 +1,8 @@
 #include "motor/dosya.h"
 
+#include "motor/bicim_kurallari.h"
+#include "motor/isletme_okuma.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -115,11 +118,8 @@ std::optional<std::int64_t> Okuyucu::sayi(const char* anahtar) const {
     return tamKisim(*d);
 }
 
-int sinirla(std::int64_t x, std::int64_t alt, std::int64_t ust) {
-    return static_cast<int>(std::clamp(x, alt, ust));
-}
-
-int intAraligina(std::int64_t x) { return sinirla(x, INT_MIN, INT_MAX); }
+using bicim::intAraligina;
+using bicim::sinirla;
 
 // A number within [alt, ust] after truncation, or nothing (other values are dropped).
 std::optional<int> aralikta(const Json* d, int alt, int ust) {
@@ -149,15 +149,8 @@ SayiTablosu ihtiyacOku(const Json& nesne) {
     return t;
 }
 
-// Only a date-time that writes back to the same text is taken: a zone can move a moment
-// out of the years 0..9999, which the written form cannot carry.
 std::optional<TarihSaat> tarihSaatOku(const std::optional<std::string>& m) {
-    if (!m) return std::nullopt;
-    const auto z = tarihSaatCoz(*m);
-    if (!z) return std::nullopt;
-    const int yil = tarihKismi(*z).yil;
-    if (yil < 0 || yil > 9999) return std::nullopt;
-    return z;
+    return m ? bicim::tarihSaatOku(*m) : std::nullopt;
 }
 
 template <class T>
@@ -298,7 +291,7 @@ Vardiya fromJson<Vardiya>(const Json& j) {
     v.id = o.gerekliMetin("id");
     v.ad = o.metin("ad");
     v.kisa = o.metin("kisa");
-    v.baslangic = gunIcineIndir(static_cast<int>(o.sayi("baslangic").value_or(480) % gunDakikasi));
+    v.baslangic = bicim::baslangicOku(o.sayi("baslangic").value_or(480));
     v.sure = sinirla(o.sayi("sure").value_or(480), 1, gunDakikasi);
     v.mola = sinirla(o.sayi("mola").value_or(0), 0, v.sure - 1);
     return v;
@@ -408,21 +401,19 @@ Isletme fromJson<Isletme>(const Json& j) {
     return i;
 }
 
-// ---- texts and files ----
+// ---- files ----
 
-std::string isletmeMetni(const Isletme& isletme, bool cizelgelerle) {
-    return jsonSikisik(toJson(isletme, cizelgelerle));
-}
-
-std::string isletmeDosyasi(const Isletme& isletme) {
-    Json zarf = Json::object();
-    nesneyeEkle(zarf, "belvan", "isletme");
-    nesneyeEkle(zarf, "surum", 1);
-    nesneyeEkle(zarf, "isletme", toJson(isletme, true));
-    return jsonGuzel(zarf);
+std::optional<TarihSaat> bicim::tarihSaatOku(std::string_view metin) {
+    const auto z = tarihSaatCoz(metin);
+    if (!z) return std::nullopt;
+    const int yil = tarihKismi(*z).yil;
+    if (yil < 0 || yil > 9999) return std::nullopt;
+    return z;
 }
 
 Isletme isletmeDosyasiOku(std::string_view bayt) {
+    // Files this program wrote go the fast way; anything else is decided below.
+    if (auto i = hizliOku(bayt, HizliOkuma::dosya)) return std::move(*i);
     const auto j = jsonOku(bayt);
     if (!j) throw BicimHatasi(belvanDosyasiDegil);
     const Json* deger = &*j;
@@ -457,14 +448,10 @@ std::string dosyaAdinaUygun(std::string_view ad) {
 
 std::string isletmeDosyaAdi(const Isletme& isletme) { return dosyaAdinaUygun(isletme.ad) + ".belvan"; }
 
-// ---- copies ----
-
-// Through the file's form, so that a copy holds exactly what a saved file would.
-Isletme Isletme::kopya() const { return fromJson<Isletme>(toJson(*this, true)); }
-
-Isletme Isletme::yeniKimlikle(std::string_view yeniAd) const {
-    Isletme k = kopya();
-    k.id = kimlikUret();
-    k.ad = std::string(yeniAd);
-    return k;
+Isletme isletmeNesnesiOku(std::string_view metin) {
+    if (auto i = hizliOku(metin, HizliOkuma::nesne)) return std::move(*i);
+    const auto j = jsonOku(metin);
+    if (!j) throw std::runtime_error("JSON okunamadı");
+    if (!j->is_object()) throw std::runtime_error("JSON bir nesne değil");
+    return fromJson<Isletme>(*j);
 }

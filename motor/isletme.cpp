@@ -92,7 +92,7 @@ void Isletme::vardiyaSil(std::string_view id) {
     atamalariSil(*this, [&](const Atama& a) { return a.v == id; });
 }
 
-// kopya and yeniKimlikle go through the file format: motor/dosya.cpp.
+// kopya and yeniKimlikle hold what the file format carries: motor/dosya_kopyasi.cpp.
 
 void Isletme::yukle(Isletme&& diger) {
     std::string kendi = std::move(id);

@@ -2,6 +2,10 @@
 
 #include <utf8proc.h>
 
+#include <cstring>
+
+#include "motor/utf8.h"
+
 namespace {
 
 constexpr char32_t yerine = 0xFFFD;
@@ -56,14 +60,24 @@ std::vector<char32_t> kodNoktalari(std::string_view metin) {
 }
 
 bool gecerliUtf8(std::string_view metin) {
-    const auto* p = reinterpret_cast<const utf8proc_uint8_t*>(metin.data());
-    auto kalan = static_cast<utf8proc_ssize_t>(metin.size());
-    while (kalan > 0) {
-        utf8proc_int32_t c = 0;
-        const utf8proc_ssize_t n = utf8proc_iterate(p, kalan, &c);
-        if (n <= 0) return false;
+    const auto* p = reinterpret_cast<const unsigned char*>(metin.data());
+    const auto* son = p + metin.size();
+    while (p < son) {
+        // Most text is ASCII: eight bytes at a time while no byte has its high bit.
+        while (son - p >= 8) {
+            std::uint64_t sekiz;
+            std::memcpy(&sekiz, p, sizeof sekiz);
+            if (sekiz & 0x8080808080808080ull) break;
+            p += 8;
+        }
+        if (p == son) break;
+        if (*p < 0x80) {
+            ++p;
+            continue;
+        }
+        const int n = utf8Dizisi(p, son);
+        if (n == 0) return false;
         p += n;
-        kalan -= n;
     }
     return true;
 }

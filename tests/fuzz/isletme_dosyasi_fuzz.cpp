@@ -8,6 +8,7 @@
 #include <string>
 
 #include "motor/dosya.h"
+#include "motor/isletme_okuma.h"
 
 namespace {
 
@@ -20,6 +21,18 @@ namespace {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boyut) {
     const std::string_view bayt(reinterpret_cast<const char*>(veri), boyut);
+    // The one-pass reader of the data folder's files never disagrees with the document
+    // reader (isletmeDosyasiOku below tries it first for the envelope too).
+    if (const auto hizli = hizliOku(bayt, HizliOkuma::nesne)) {
+        const auto j = jsonOku(bayt);
+        if (!j || !j->is_object()) bozuldu("tek geçişte okunan metni belge okuyucusu almadı");
+        try {
+            if (!(fromJson<Isletme>(*j) == *hizli)) bozuldu("tek geçişte okunan işletme farklı");
+        } catch (const TurHatasi&) {
+            bozuldu("tek geçişte okunan metni belge okuyucusu almadı");
+        }
+    }
+
     Isletme isletme;
     try {
         isletme = isletmeDosyasiOku(bayt);

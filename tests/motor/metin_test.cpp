@@ -4,6 +4,8 @@
 #include "motor/isletme.h"
 #include "motor/metin.h"
 
+#include <utf8proc.h>
+
 TEST(BuyukKucukHarf, TurkceIVeIRurallariOnce) {
     const std::tuple<const char*, const char*, const char*> durumlar[] = {
         // text, Turkish upper, Turkish lower
@@ -25,6 +27,43 @@ TEST(BuyukKucukHarf, BozukBaytlarDegistirmeKarakteriOlur) {
     EXPECT_EQ(buyukHarf("a\xff" "b"), "A\xEF\xBF\xBD" "B");
     EXPECT_FALSE(gecerliUtf8("a\xff"));
     EXPECT_TRUE(gecerliUtf8("çalışan"));
+}
+
+// Well-formed UTF-8 exactly as the Unicode library decides it, whatever the bytes around a
+// character (the check reads plain ASCII eight bytes at a time).
+TEST(GecerliUtf8, KutuphaneninKarariylaAyni) {
+    auto kutuphane = [](std::string_view m) {
+        const auto* p = reinterpret_cast<const utf8proc_uint8_t*>(m.data());
+        auto kalan = static_cast<utf8proc_ssize_t>(m.size());
+        while (kalan > 0) {
+            utf8proc_int32_t c = 0;
+            const utf8proc_ssize_t n = utf8proc_iterate(p, kalan, &c);
+            if (n <= 0) return false;
+            p += n;
+            kalan -= n;
+        }
+        return true;
+    };
+    // Every lead byte with every second byte, and the continuations that decide the
+    // three- and four-byte forms (overlong, surrogate, past U+10FFFF, cut short).
+    std::vector<std::string> ornekler;
+    for (int a = 0; a < 256; ++a)
+        for (int b = 0; b < 256; ++b) {
+            ornekler.push_back({static_cast<char>(a), static_cast<char>(b)});
+            if (a >= 0xE0 && a <= 0xF4)
+                for (int c : {0x00, 0x7F, 0x80, 0xBF, 0xC0})
+                    for (int d : {-1, 0x41, 0x80, 0xBF, 0xC0}) {
+                        std::string m{static_cast<char>(a), static_cast<char>(b), static_cast<char>(c)};
+                        if (d >= 0) m += static_cast<char>(d);
+                        ornekler.push_back(m);
+                    }
+        }
+    for (const std::string& k : ornekler)
+        for (std::size_t onunde : {std::size_t{0}, std::size_t{7}, std::size_t{8}, std::size_t{13}}) {
+            const std::string m = std::string(onunde, 'a') + k + "bcdefghij";
+            ASSERT_EQ(gecerliUtf8(m), kutuphane(m)) << onunde;
+            ASSERT_EQ(gecerliUtf8(k), kutuphane(k));
+        }
 }
 
 TEST(Bosluk, KirpVeKelimeler) {
