@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "motor/dosya.h"
+#include "motor/isletme_okuma.h"
 #include "veri/json_okuma.h"
 
 namespace fs = std::filesystem;
@@ -38,12 +39,12 @@ void DosyaDeposu::kaydet(const Isletme& isletme) { klasor_.isletmeYaz(isletme.id
 
 std::vector<Isletme> DosyaDeposu::isletmeler() {
     std::vector<Isletme> sonuc;
-    for (auto& o : klasor_.isletmeNesneleri()) {
+    for (auto& [yol, metin] : klasor_.isletmeMetinleri()) {
         try {
-            sonuc.push_back(fromJson<Isletme>(o.nesne));
+            sonuc.push_back(isletmeNesnesiOku(metin));
         } catch (const std::exception& e) {
-            okunamadiBildir("Okunamayan kayıt", o.yol, e.what());
-            klasor_.okunamayanEkle(o.yol);
+            okunamadiBildir("Okunamayan kayıt", yol, e.what());
+            klasor_.okunamayanEkle(yol);
         }
     }
     std::stable_sort(sonuc.begin(), sonuc.end(),
@@ -59,7 +60,7 @@ Yedek DosyaDeposu::yedekAl(const Isletme& isletme, std::string_view neden, Tarih
 
 std::vector<Yedek> DosyaDeposu::yedekler(std::string_view isletmeId) const { return klasor_.yedekler(isletmeId); }
 
-Isletme DosyaDeposu::yedegiOku(const Yedek& yedek) const { return fromJson<Isletme>(klasor_.yedekNesnesi(yedek)); }
+Isletme DosyaDeposu::yedegiOku(const Yedek& yedek) const { return isletmeNesnesiOku(klasor_.yedekMetni(yedek)); }
 
 std::vector<std::pair<std::string, Yedek>> DosyaDeposu::silinenler() const {
     std::vector<std::pair<std::string, Yedek>> sonuc;

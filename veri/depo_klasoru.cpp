@@ -113,7 +113,7 @@ void DepoKlasoru::isletmeYaz(std::string_view id, std::string_view metin) {
     guvenliYaz(yol, metin);
 }
 
-std::vector<DepoKlasoru::OkunanNesne> DepoKlasoru::isletmeNesneleri() {
+std::vector<std::pair<fs::path, std::string>> DepoKlasoru::isletmeMetinleri() {
     const fs::path klasor = kok_ / "isletmeler";
     // A folder that cannot be created (a read-only data folder) simply has no workplaces
     // yet; the first save will report the problem.
@@ -123,10 +123,10 @@ std::vector<DepoKlasoru::OkunanNesne> DepoKlasoru::isletmeNesneleri() {
         okunamadiBildir("Okunamayan kayıt", klasor, e.what());
     }
     okunamayanlar_.clear();
-    std::vector<OkunanNesne> sonuc;
+    std::vector<std::pair<fs::path, std::string>> sonuc;
     for (auto& g : dosyalar(klasor, jsonEki)) {
         try {
-            sonuc.push_back({g.yol, jsonNesnesiCoz(dosyaOku(g.yol))});
+            sonuc.emplace_back(g.yol, dosyaOku(g.yol));
         } catch (const std::exception& e) {
             okunamadiBildir("Okunamayan kayıt", g.yol, e.what());
             okunamayanlar_.insert(g.yol);
@@ -180,7 +180,7 @@ std::vector<Yedek> DepoKlasoru::yedekler(std::string_view id) const {
     return sonuc;
 }
 
-Json DepoKlasoru::yedekNesnesi(const Yedek& y) const { return sikistirilmisNesneCoz(dosyaOku(yedekYolu(y))); }
+std::string DepoKlasoru::yedekMetni(const Yedek& y) const { return gzipAc(dosyaOku(yedekYolu(y))); }
 
 std::vector<std::string> DepoKlasoru::silinenIdler() const {
     std::vector<std::string> sonuc;

@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "veri/yedek.h"
@@ -47,9 +48,10 @@ public:
     // Replaces isletmeler/{id}.json with the text. A file that an earlier listing could not
     // read is first moved aside to "{id}.json.bozuk" so the save never destroys it.
     void isletmeYaz(std::string_view id, std::string_view metin);
-    // Every readable JSON object of isletmeler/*.json, in no particular order; unreadable
-    // files are reported with a debug line and remembered (see isletmeYaz).
-    std::vector<OkunanNesne> isletmeNesneleri();
+    // The bytes of every isletmeler/*.json that can be read, in no particular order; a file
+    // that cannot be read is reported with a debug line and remembered (see isletmeYaz), as
+    // the caller does with content it cannot use.
+    std::vector<std::pair<std::filesystem::path, std::string>> isletmeMetinleri();
     bool isletmeSil(std::string_view id);
     // Files the last listing could not read.
     const std::set<std::filesystem::path>& okunamayanlar() const { return okunamayanlar_; }
@@ -62,7 +64,8 @@ public:
     Yedek yedekYaz(std::string_view id, std::string_view metin, std::string_view neden, TarihSaat zaman);
     // Newest first; empty when the folder does not exist.
     std::vector<Yedek> yedekler(std::string_view id) const;
-    nlohmann::ordered_json yedekNesnesi(const Yedek& y) const;
+    // The backup's text, unpacked; throws when it cannot be read completely.
+    std::string yedekMetni(const Yedek& y) const;
     // Identifiers of workplaces that have backups but no file, in no particular order.
     std::vector<std::string> silinenIdler() const;
 

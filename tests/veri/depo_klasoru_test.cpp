@@ -7,8 +7,10 @@
 
 #include "tests/veri/gecici_klasor.h"
 #include "tests/veri/hata_ayiklama.h"
+#include "veri/depo.h"
 #include "veri/guvenli_yazma.h"
 #include "veri/gzip.h"
+#include "veri/json_okuma.h"
 
 namespace {
 
@@ -45,9 +47,10 @@ std::vector<std::pair<std::string, std::string>> bozukIcerikler() {
 
 TEST(DepoKlasoru, BozukVeYabanciDosyalarDigerleriniEngellemezHicbirSeyDegismez) {
     GeciciKlasor k;
-    DepoKlasoru d(k.yol());
-    d.isletmeYaz("iyi1", Json{{"id", "iyi1"}, {"ad", "Bir"}}.dump());
-    d.isletmeYaz("iyi2", Json{{"id", "iyi2"}, {"ad", "İki"}}.dump());
+    DepoKlasoru klasor(k.yol());
+    klasor.isletmeYaz("iyi1", Json{{"id", "iyi1"}, {"ad", "Bir"}}.dump());
+    klasor.isletmeYaz("iyi2", Json{{"id", "iyi2"}, {"ad", "İki"}}.dump());
+    DosyaDeposu d(k.yol());
     yaz(k / "isletmeler" / "bom.json", "\xEF\xBB\xBF{\"id\":\"bom\"}");
     int i = 0;
     for (const auto& [ad, icerik] : bozukIcerikler()) yaz(k / "isletmeler" / ("bozuk" + std::to_string(i++) + ".json"), icerik);
@@ -58,7 +61,7 @@ TEST(DepoKlasoru, BozukVeYabanciDosyalarDigerleriniEngellemezHicbirSeyDegismez) 
 
     HataAyiklamaSatirlari satirlar;
     std::map<std::string, std::string> adlar;
-    for (auto& o : d.isletmeNesneleri()) adlar[o.nesne["id"]] = o.nesne.value("ad", "");
+    for (auto& i : d.isletmeler()) adlar[i.id] = i.ad;
     EXPECT_EQ(adlar, (std::map<std::string, std::string>{{"iyi1", "Bir"}, {"iyi2", "İki"}, {"bom", ""}}));
     EXPECT_EQ(satirlar.sayi("Okunamayan kayıt: " + QString::fromStdString((k / "isletmeler").string()) + "/bozuk"),
               static_cast<qsizetype>(bozukIcerikler().size()));
@@ -68,15 +71,19 @@ TEST(DepoKlasoru, BozukVeYabanciDosyalarDigerleriniEngellemezHicbirSeyDegismez) 
 
 TEST(DepoKlasoru, OkunamayanIsletmeDosyasiKayittanOnceKenaraAlinir) {
     GeciciKlasor k;
-    DepoKlasoru d(k.yol());
+    DosyaDeposu d(k.yol());
     yaz(k / "isletmeler" / "a.json", "{\"id\":\"a\",");
-    EXPECT_TRUE(d.isletmeNesneleri().empty());
-    d.isletmeYaz("a", Json{{"id", "a"}}.dump());
+    EXPECT_TRUE(d.isletmeler().empty());
+    Isletme a;
+    a.id = "a";
+    d.kaydet(a);
     EXPECT_EQ(dosyaOku(k / "isletmeler" / "a.json.bozuk"), "{\"id\":\"a\",");
-    EXPECT_EQ(dosyaOku(k / "isletmeler" / "a.json"), R"({"id":"a"})");
+    ASSERT_EQ(d.isletmeler().size(), 1u);
     // Only once: the next save simply replaces the good file.
-    d.isletmeYaz("a", Json{{"id", "a"}, {"ad", "x"}}.dump());
+    a.ad = "x";
+    d.kaydet(a);
     EXPECT_FALSE(fs::exists(k / "isletmeler" / "a.json.bozuk.2"));
+    EXPECT_EQ(d.isletmeler().at(0).ad, "x");
 }
 
 TEST(DepoKlasoru, KlasorDisinaCikanKimlikReddedilir) {
@@ -106,7 +113,7 @@ TEST(DepoKlasoru, AyniSaniyedekiYedeklerBirSaniyeArayla) {
     ASSERT_EQ(y.size(), 3u);
     EXPECT_EQ(y[0].anahtar, "20250310-140511_elle");
     EXPECT_EQ(y[2].anahtar, "20250310-140509_gunluk");
-    EXPECT_EQ(d.yedekNesnesi(y[1]), n);
+    EXPECT_EQ(jsonNesnesiCoz(d.yedekMetni(y[1])), n);
 }
 
 TEST(DepoKlasoru, EnYeniOtuzYedekKalirYabanciDosyalaraDokunulmaz) {
@@ -137,7 +144,7 @@ TEST(DepoKlasoru, EnYeniOtuzYedekKalirYabanciDosyalaraDokunulmaz) {
     y = d.yedekler("a");
     ASSERT_EQ(y.size(), 30u);
     EXPECT_EQ(y.back(), eski);
-    EXPECT_EQ(d.yedekNesnesi(eski), (Json{{"i", -1}}));
+    EXPECT_EQ(jsonNesnesiCoz(d.yedekMetni(eski)), (Json{{"i", -1}}));
     EXPECT_EQ(y[y.size() - 2].anahtar, "20250103-090000_gunluk");
 }
 
@@ -146,19 +153,19 @@ TEST(DepoKlasoru, BozukYedekOkunurkenHataVerir) {
     DepoKlasoru d(k.yol());
     const Yedek y = d.yedekYaz("a", Json{{"id", "a"}, {"ad", std::string(5000, 'x')}}.dump(), "elle", simdi());
     const std::string tam = dosyaOku(d.yedekYolu(y));
-    EXPECT_NO_THROW(d.yedekNesnesi(y));
+    EXPECT_NO_THROW(jsonNesnesiCoz(d.yedekMetni(y)));
     for (const auto& [ad, icerik] : bozukIcerikler()) {
         SCOPED_TRACE(ad);
         if (ad == "gzip") continue;  // a valid backup, of a valid object
         guvenliYaz(d.yedekYolu(y), icerik);
-        EXPECT_ANY_THROW(d.yedekNesnesi(y));
+        EXPECT_ANY_THROW(jsonNesnesiCoz(d.yedekMetni(y)));
         guvenliYaz(d.yedekYolu(y), gzipSikistir(icerik));
-        EXPECT_ANY_THROW(d.yedekNesnesi(y));
+        EXPECT_ANY_THROW(jsonNesnesiCoz(d.yedekMetni(y)));
     }
     guvenliYaz(d.yedekYolu(y), tam.substr(0, tam.size() - 1));
-    EXPECT_ANY_THROW(d.yedekNesnesi(y));
+    EXPECT_ANY_THROW(jsonNesnesiCoz(d.yedekMetni(y)));
     fs::remove(d.yedekYolu(y));
-    EXPECT_ANY_THROW(d.yedekNesnesi(y));
+    EXPECT_ANY_THROW(jsonNesnesiCoz(d.yedekMetni(y)));
     EXPECT_TRUE(d.yedekler("yok").empty());
 }
 
