@@ -280,14 +280,16 @@ bool CizelgeTablosu::gunVurgulu(const QString& gun) const {
     return hesap_ && seciliGun(hesap_->gunSirasi(gun.toStdString()));
 }
 
-void CizelgeTablosu::paintEvent(QPaintEvent*) {
+void CizelgeTablosu::paintEvent(QPaintEvent* olay) {
     QElapsedTimer sure;
     sure.start();
     QPainter p(viewport());
     const Renkler& r = renkler();
     const int vw = viewport()->width();
-    const int vh = viewport()->height();
-    p.fillRect(0, 0, vw, vh, r.yuzey);
+    // Only the rows and days that cross the damaged area are drawn: a drag's layer repaints
+    // a few small rectangles at every pointer move, which must not cost a whole table.
+    const QRect kirli = olay->rect();
+    p.fillRect(kirli, r.yuzey);
     if (!hesap_) return;
     const AyHesabi& h = *hesap_;
     const int gunSayisi = static_cast<int>(h.gunler.size());
@@ -299,11 +301,12 @@ void CizelgeTablosu::paintEvent(QPaintEvent*) {
     const int gx1 = ozetX();
     const int by0 = govdeUstu();
     const int by1 = govdeAlti();
-    const int ilkGun = std::clamp(hx / sutun_, 0, gunSayisi - 1);
-    const int sonGun = std::clamp((hx + std::max(1, gx1 - gx0) - 1) / sutun_, 0, gunSayisi - 1);
+    const int ilkGun = std::clamp((hx + std::max(0, kirli.left() - gx0)) / sutun_, 0, gunSayisi - 1);
+    const int sonGun = std::clamp((hx + std::clamp(kirli.right(), gx0, std::max(gx0, gx1 - 1)) - gx0) / sutun_, 0,
+                                  gunSayisi - 1);
     const int satirSayisi = static_cast<int>(gorunen_.size());
-    const int ilkSatir = std::max(0, vy / satir);
-    const int sonSatir = std::min(satirSayisi - 1, (vy + std::max(1, by1 - by0) - 1) / satir);
+    const int ilkSatir = std::max(0, (vy + std::max(0, kirli.top() - by0)) / satir);
+    const int sonSatir = std::min(satirSayisi - 1, (vy + std::clamp(kirli.bottom(), by0, std::max(by0, by1 - 1)) - by0) / satir);
     const QColor secimRengi = seciliUyari_ && seciliUyari_->kesin ? r.hata : r.uyari;
     const QColor satirCizgisi = saydam(r.cizgi, 0.6);
 
@@ -555,6 +558,45 @@ std::optional<Hucre> CizelgeTablosu::hucreAt(const QPoint& nokta) const {
     if (t.tur != Hedef::Tur::hucre) return std::nullopt;
     return Hucre{q(hesap_->gunler[static_cast<std::size_t>(t.gun)].yazi),
                  q(hesap_->kisiler[static_cast<std::size_t>(t.kisi)]->id)};
+}
+
+QRect CizelgeTablosu::govdeAlani() const {
+    return {0, govdeUstu(), adG + izgaraGenisligi(), std::max(0, govdeAlti() - govdeUstu())};
+}
+
+std::optional<QRect> CizelgeTablosu::hucreAlani(const Hucre& hucre) const {
+    if (!hesap_) return std::nullopt;
+    const int g = hesap_->gunSirasi(hucre.gun.toStdString());
+    if (g < 0) return std::nullopt;
+    const std::string kisi = hucre.kisi.toStdString();
+    for (std::size_t r = 0; r < gorunen_.size(); ++r)
+        if (hesap_->kisiler[static_cast<std::size_t>(gorunen_[r])]->id == kisi)
+            return QRect(adG + g * sutun_ - horizontalScrollBar()->value(),
+                         govdeUstu() + static_cast<int>(r) * satir - verticalScrollBar()->value(), sutun_, satir);
+    return std::nullopt;
+}
+
+void CizelgeTablosu::hucreyiGoster(const Hucre& hucre) {
+    const auto r = hucreAlani(hucre);
+    if (!r) return;
+    const QRect g = govdeAlani();
+    QScrollBar* yatay = horizontalScrollBar();
+    QScrollBar* dikey = verticalScrollBar();
+    if (r->left() < adG) yatay->setValue(yatay->value() - (adG - r->left()));
+    else if (r->right() > g.right()) yatay->setValue(yatay->value() + (r->right() - g.right()));
+    if (r->top() < g.top()) dikey->setValue(dikey->value() - (g.top() - r->top()));
+    else if (r->bottom() > g.bottom()) dikey->setValue(dikey->value() + (r->bottom() - g.bottom()));
+}
+
+QColor CizelgeTablosu::gununZemini(const QString& gun) const {
+    const int g = hesap_ ? hesap_->gunSirasi(gun.toStdString()) : -1;
+    return g < 0 ? QColor() : gunZemini(g);
+}
+
+void CizelgeTablosu::ipucunuKapat() {
+    ipucuZamani_.stop();
+    ipucuHedefi_ = {};
+    QToolTip::hideText();
 }
 
 std::optional<QRect> CizelgeTablosu::alan(const QString& kimlik) const {

@@ -72,6 +72,19 @@ public:
     std::optional<QRect> alan(const QString& kimlik) const;
     // The cell under a point of the viewport.
     std::optional<Hucre> hucreAt(const QPoint& nokta) const;
+    // The body: the name column and the visible days, without the header and the
+    // empty-place row, in the viewport's coordinates.
+    QRect govdeAlani() const;
+    // A whole cell (a column wide, a row high) in the viewport's coordinates, also when it
+    // is scrolled out of sight; nothing for a day or person not in the table.
+    std::optional<QRect> hucreAlani(const Hucre& hucre) const;
+    // Scrolls the days and rows just enough to show the cell.
+    void hucreyiGoster(const Hucre& hucre);
+    // The day's background: the holiday or weekend tint; invalid on an ordinary day.
+    QColor gununZemini(const QString& gun) const;
+    bool noktaGoster() const { return noktaGoster_; }
+    // A tooltip that shows or is about to show goes (a box is picked up).
+    void ipucunuKapat();
     // What the cell paints (nothing for a person or day that is not in the month).
     std::optional<KutuGorunumu> kutu(const QString& kisiId, const QString& gun) const;
     // The tooltip at a point of the viewport (empty when none).
