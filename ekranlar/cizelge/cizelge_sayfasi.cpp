@@ -15,6 +15,8 @@
 #include "ekranlar/cizelge/cizelge_bilgi_satiri.h"
 #include "ekranlar/cizelge/cizelge_sorulari.h"
 #include "ekranlar/cizelge/cizelge_ust_cubugu.h"
+#include "ekranlar/cizelge/hucre_menusu.h"
+#include "ekranlar/cizelge/surukleme.h"
 #include "ekranlar/cizelge/uyari_paneli.h"
 #include "motor/cizelge.h"
 #include "motor/surum.h"
@@ -123,9 +125,10 @@ CizelgeSayfasi::CizelgeSayfasi(IsletmeDurumu& durum, QWidget* ebeveyn, Saat saat
     });
     connect(panel_, &UyariPaneli::secimIstendi, this, &CizelgeSayfasi::setSeciliUyari);
     connect(panel_, &UyariPaneli::duzeltIstendi, this, &CizelgeSayfasi::sorunlariDuzelt);
-    connect(tablo_, &CizelgeTablosu::hucreTiklandi, this, [this](const Hucre& h, const QPoint& n) {
-        if (hucreMenusu_ && !dagitiliyor_) hucreMenusu_(h, n);
-    });
+    connect(tablo_, &CizelgeTablosu::hucreTiklandi, this,
+            [this](const Hucre& h, const QPoint& n) { hucreMenusu(h.kisi, h.gun, n); });
+    tablo_->setTiklanabilir(true, false);
+    surukleme_ = new Surukleme(*this);
     connect(tablo_, &CizelgeTablosu::bosYerTiklandi, this, [this](const QString& gun) {
         if (bosYerPenceresi_) bosYerPenceresi_(gun);
     });
@@ -137,7 +140,8 @@ CizelgeSayfasi::CizelgeSayfasi(IsletmeDurumu& durum, QWidget* ebeveyn, Saat saat
     yenile();
 }
 
-CizelgeSayfasi::~CizelgeSayfasi() = default;
+// The drag goes first: its layer lies on the window, which outlives the page.
+CizelgeSayfasi::~CizelgeSayfasi() { delete surukleme_; }
 
 QString CizelgeSayfasi::sayfaKimligi(const Isletme& isletme) { return QStringLiteral("cizelge-") + q(isletme.id); }
 
@@ -150,6 +154,7 @@ void CizelgeSayfasi::durumaBaglan(IsletmeDurumu& durum) {
 
 void CizelgeSayfasi::setDurum(IsletmeDurumu& durum) {
     if (&durum == durum_) return;
+    surukleme_->surukTemizle();
     durumaBaglan(durum);
     hesap_.reset();
     seciliUyari_.clear();
@@ -171,12 +176,31 @@ void CizelgeSayfasi::setBosYerPenceresi(std::function<void(const QString&)> ac) 
     panel_->setBosYerEylemi(bosYerPenceresi_ ? [this](const QString& gun) {
         if (bosYerPenceresi_) bosYerPenceresi_(gun);
     } : std::function<void(const QString&)>());
-    tablo_->setTiklanabilir(static_cast<bool>(hucreMenusu_), static_cast<bool>(bosYerPenceresi_));
+    tablo_->setTiklanabilir(true, static_cast<bool>(bosYerPenceresi_));
 }
 
-void CizelgeSayfasi::setHucreMenusu(std::function<void(const Hucre&, const QPoint&)> ac) {
-    hucreMenusu_ = std::move(ac);
-    tablo_->setTiklanabilir(static_cast<bool>(hucreMenusu_), static_cast<bool>(bosYerPenceresi_));
+HucreMenusu* CizelgeSayfasi::hucreMenusu(const QString& kisiId, const QString& gun, const QPoint& ekranNoktasi,
+                                         bool klavyeyle) {
+    if (dagitiliyor_ || !durum_) return nullptr;
+    const Isletme& is = durum_->isletme();
+    const Personel* kisi = is.kisi(kisiId.toStdString());
+    if (!kisi || !tarihCoz(gun.toStdString())) return nullptr;
+    auto* menu = new HucreMenusu(hucreMenusuIcerigi(is, *kisi, gun.toStdString()), this);
+    // Tied to the page: a choice made after the page went is dropped with it.
+    connect(menu, &HucreMenusu::secildi, this, [this, icerik = menu->icerik()](const MenuGirdisi& girdi) {
+        if (!durum_ || durum_->kapatildi() || dagitiliyor_) return;
+        hucreSeciminiUygula(soruBaglami(), *durum_, icerik, girdi, bugun());
+    });
+    menu->ac(ekranNoktasi, klavyeyle);
+    return menu;
+}
+
+HucreMenusu* CizelgeSayfasi::hucreMenusuAc(const Hucre& hucre) {
+    tablo_->hucreyiGoster(hucre);
+    const auto alan = tablo_->hucreAlani(hucre);
+    const QPoint nokta = alan ? tablo_->viewport()->mapToGlobal(alan->bottomLeft() + QPoint(0, 1))
+                              : mapToGlobal(rect().center());
+    return hucreMenusu(hucre.kisi, hucre.gun, nokta, true);
 }
 
 Tarih CizelgeSayfasi::bugun() const { return tarihKismi(saat_()); }
@@ -184,6 +208,7 @@ Tarih CizelgeSayfasi::bugun() const { return tarihKismi(saat_()); }
 void CizelgeSayfasi::setAy(const QString& ay) {
     const std::string yeni = ay.toStdString();
     if (!ayCoz(yeni) || yeni == ay_) return;
+    surukleme_->surukTemizle();
     ay_ = yeni;
     seciliUyari_.clear();
     ust_->setAy(ay);
@@ -256,7 +281,7 @@ void CizelgeSayfasi::yenile() {
     b.calisamazVar = std::any_of(is.personel.begin(), is.personel.end(),
                                  [](const Personel& p) { return !p.ayrildi && !p.bosGunler.bos(); });
     b.tatilVar = std::any_of(hesap->gunler.begin(), hesap->gunler.end(), [](const GunBilgisi& g) { return g.tatil.has_value(); });
-    b.suruklemeVar = false;  // dragging boxes comes with the cell editing
+    b.suruklemeVar = true;
     b.genisPencere = window()->width() >= 1200;
     bilgi_->guncelle(is, b);
 
@@ -266,6 +291,7 @@ void CizelgeSayfasi::yenile() {
     tablo_->setBugun(bugunT);
     tablo_->setKilitli(dagitiliyor_);
     if (tablo_->hesap() != hesap.get()) tablo_->setHesap(hesap);
+    surukleme_->modelDegisti();
     seciliUyariyiUygula();
     geometriyiAyarla();
 }
@@ -338,6 +364,7 @@ void CizelgeSayfasi::otomatikDagit() {
 void CizelgeSayfasi::setDagitiliyor(bool evet) {
     if (evet == dagitiliyor_) return;
     dagitiliyor_ = evet;
+    if (evet) surukleme_->surukTemizle();
     yenile();
     emit dagitiliyorDegisti(evet);
 }

@@ -23,6 +23,8 @@
 
 class BosDurum;
 class CizelgeBilgiSatiri;
+class HucreMenusu;
+class Surukleme;
 class CizelgeUstCubugu;
 class QFrame;
 class UyariPaneli;
@@ -46,7 +48,16 @@ public:
     void setCiktilaraGit(std::function<void()> git);
     void setSurumlerPenceresi(std::function<void(const QString& ay)> ac);
     void setBosYerPenceresi(std::function<void(const QString& gun)> ac);
-    void setHucreMenusu(std::function<void(const Hucre& hucre, const QPoint& ekranNoktasi)> ac);
+
+    // The cell menu of a person's day at a screen point (a click); opened from the keyboard
+    // its first row starts highlighted. Nothing opens while a distribution runs, for a
+    // person the workplace no longer has or a day that is not a date.
+    HucreMenusu* hucreMenusu(const QString& kisiId, const QString& gun, const QPoint& ekranNoktasi,
+                             bool klavyeyle = false);
+    // The same just under the cell, for the keyboard.
+    HucreMenusu* hucreMenusuAc(const Hucre& hucre);
+    // Dragging boxes onto other cells.
+    Surukleme* surukleme() const { return surukleme_; }
 
     // Page state.
     QString ay() const { return QString::fromStdString(ay_); }
@@ -117,7 +128,6 @@ private:
     std::function<void()> ciktilaraGit_;
     std::function<void(const QString&)> surumlerPenceresi_;
     std::function<void(const QString&)> bosYerPenceresi_;
-    std::function<void(const Hucre&, const QPoint&)> hucreMenusu_;
 
     CizelgeUstCubugu* ust_;
     CizelgeBilgiSatiri* bilgi_;
@@ -126,4 +136,5 @@ private:
     CizelgeTablosu* tablo_;
     BosDurum* bos_;
     UyariPaneli* panel_;
+    Surukleme* surukleme_;
 };

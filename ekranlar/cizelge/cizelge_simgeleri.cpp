@@ -80,6 +80,22 @@ Cizim cizim(CizelgeSimgesi s) {
             l << daire(12, 12, 9.5) << cizgi({{12, 7}, {12, 12.8}});
             d << daire(12, 16.4, 1.25);
             break;
+        case CizelgeSimgesi::kisiYok: {
+            QPainterPath omuz;
+            omuz.moveTo(5, 20.5);
+            omuz.quadTo(5, 13.5, 12, 13.5);
+            omuz.quadTo(19, 13.5, 19, 20.5);
+            l << daire(12, 7.8, 3.8) << omuz << cizgi({{3.5, 3.5}, {20.5, 20.5}});
+            break;
+        }
+        case CizelgeSimgesi::doluTakvim: {
+            QPainterPath kagit;
+            kagit.addRoundedRect(QRectF(3.5, 5, 17, 15.5), 2.5, 2.5);
+            l << kagit << cizgi({{3.5, 9.5}, {20.5, 9.5}}) << cizgi({{8, 3}, {8, 6.5}}) << cizgi({{16, 3}, {16, 6.5}});
+            for (const QPointF& n : {QPointF(8, 13.3), QPointF(12, 13.3), QPointF(16, 13.3), QPointF(8, 16.8), QPointF(12, 16.8)})
+                d << daire(n.x(), n.y(), 1.15);
+            break;
+        }
         case CizelgeSimgesi::donen: {
             QPainterPath yay;
             yay.arcMoveTo(QRectF(4, 4, 16, 16), 90);

@@ -1,6 +1,6 @@
 #pragma once
 // Icons of the schedule page and its windows (distribute, versions, copy, fix, move, error,
-// a named version), drawn like the shared ones: lines on a 24-unit grid in a theme colour
+// a named version, a person who does not come, a busy calendar), drawn like the shared ones: lines on a 24-unit grid in a theme colour
 // read at paint time.
 
 #include <QIcon>
@@ -11,7 +11,7 @@
 
 class QPainter;
 
-enum class CizelgeSimgesi { kivilcim, gecmis, kopya, degnek, tasi, hata, donen, yerImi };
+enum class CizelgeSimgesi { kivilcim, gecmis, kopya, degnek, tasi, hata, donen, yerImi, kisiYok, doluTakvim };
 
 void cizelgeSimgesiCiz(QPainter& boya, CizelgeSimgesi simge, const QRectF& alan, const QColor& renk);
 QIcon cizelgeSimgesi(CizelgeSimgesi simge, SimgeRengi rol = SimgeRengi::ikinciYazi);
