@@ -1,11 +1,18 @@
 // The cost of one change on a large workplace (1000 people, a year of schedules): the undo
 // snapshot taken before it, and the memory the 60 kept snapshots hold after thousands of
-// changes. Snapshots share the months (and the workplace text) that did not change.
+// changes. Snapshots share the months (and the workplace text) that did not change. Then
+// its save: the part the interface thread does when the save timer fires, and the whole
+// save the worker writes into a data folder.
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <thread>
+#include <ctime>
 
 #include "tests/ortak/uretec.h"
 #include "veri/depo.h"
@@ -115,5 +122,72 @@ void BM_GeriAlYinele(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GeriAlYinele)->Unit(benchmark::kMillisecond);
+
+// The same workplace saved into a data folder of its own.
+struct DosyaOrtami {
+    DosyaOrtami() : isletme(buyukIsletme()), durum(isletme, depo) { uygulamaKur(); }
+    QTemporaryDir klasor;
+    DosyaDeposu depo{klasor.path().toStdString()};
+    std::shared_ptr<Isletme> isletme;
+    IsletmeDurumu durum;
+};
+
+// The interface thread's own CPU time so far (the wall clock also counts the time a loaded
+// machine gives to other programs).
+double isParcacigiMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// A cell moved, then the save timer fires. Timed: what the interface thread does for the
+// save, the timer's call and each step it leaves on the event loop (the worker writes
+// meanwhile, untimed). enUzunMs is the longest of those stretches on the wall clock,
+// enUzunCpuMs the longest in the thread's own CPU time.
+void BM_KayitArayuzu(benchmark::State& state) {
+    DosyaOrtami o;
+    IsletmeDurumu& durum = o.durum;
+    using Saat = std::chrono::steady_clock;
+    double enUzun = 0, enUzunCpu = 0;
+    std::int64_t k = 0;
+    for (auto _ : state) {
+        durum.degistir([k](Isletme& i) { hucreDegistir(i, k); });
+        ++k;
+        double toplam = 0;
+        auto olc = [&](auto&& is) {
+            const double cpu = isParcacigiMs();
+            const auto bas = Saat::now();
+            is();
+            const double s = std::chrono::duration<double>(Saat::now() - bas).count();
+            toplam += s;
+            enUzun = std::max(enUzun, s * 1000);
+            enUzunCpu = std::max(enUzunCpu, isParcacigiMs() - cpu);
+        };
+        olc([&] { durum.arkaPlandaKaydet(); });
+        while (durum.kayitSuruyor()) {
+            olc([] { QCoreApplication::processEvents(); });
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        state.SetIterationTime(toplam);
+    }
+    state.counters["enUzunMs"] = enUzun;
+    state.counters["enUzunCpuMs"] = enUzunCpu;
+}
+BENCHMARK(BM_KayitArayuzu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+
+// The whole save of that workplace into the data folder (text, write, sync, rename).
+void BM_KayitTamami(benchmark::State& state) {
+    DosyaOrtami o;
+    IsletmeDurumu& durum = o.durum;
+    std::int64_t k = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        durum.degistir([k](Isletme& i) { hucreDegistir(i, k); });
+        ++k;
+        state.ResumeTiming();
+        durum.kaydet();
+    }
+}
+BENCHMARK(BM_KayitTamami)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

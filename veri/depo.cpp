@@ -108,9 +108,14 @@ void DosyaDeposu::surumSil(std::string_view isletmeId, std::string_view ay, std:
 
 // ---- memory store ----
 
-void BellekDeposu::kaydet(const Isletme& isletme) { isletmeler_[isletme.id] = ::isletmeMetni(isletme); }
+void BellekDeposu::kaydet(const Isletme& isletme) {
+    std::string metin = ::isletmeMetni(isletme);
+    std::lock_guard k(kilit_);
+    isletmeler_[isletme.id] = std::move(metin);
+}
 
 std::optional<std::string> BellekDeposu::isletmeMetni(std::string_view isletmeId) const {
+    std::lock_guard k(kilit_);
     auto it = isletmeler_.find(isletmeId);
     if (it == isletmeler_.end()) return std::nullopt;
     return it->second;
@@ -118,6 +123,7 @@ std::optional<std::string> BellekDeposu::isletmeMetni(std::string_view isletmeId
 
 std::vector<CizelgeSurumu> BellekDeposu::surumler(std::string_view isletmeId, std::string_view ay) {
     std::vector<CizelgeSurumu> sonuc;
+    std::lock_guard k(kilit_);
     auto it = surumler_.find(ayAnahtari(isletmeId, ay));
     if (it == surumler_.end()) return sonuc;
     for (const auto& [id, metin] : it->second) sonuc.push_back(CizelgeSurumu::fromJson(jsonNesnesiCoz(metin)));
@@ -128,13 +134,18 @@ std::vector<CizelgeSurumu> BellekDeposu::surumler(std::string_view isletmeId, st
 std::vector<CizelgeSurumu> BellekDeposu::surumKaydet(std::string_view isletmeId, const CizelgeSurumu& surum,
                                                      const SurumKorumasi& koru) {
     const std::string anahtar = ayAnahtari(isletmeId, surum.cizelge.ay);
-    surumler_[anahtar][surum.id] = jsonSikisik(surum.toJson());
+    {
+        std::lock_guard k(kilit_);
+        surumler_[anahtar][surum.id] = jsonSikisik(surum.toJson());
+    }
     auto dusen = dusecekSurumler(surumler(isletmeId, surum.cizelge.ay), surum.id, koru);
+    std::lock_guard k(kilit_);
     for (const auto& s : dusen) surumler_[anahtar].erase(s.id);
     return dusen;
 }
 
 void BellekDeposu::surumSil(std::string_view isletmeId, std::string_view ay, std::string_view surumId) {
+    std::lock_guard k(kilit_);
     auto it = surumler_.find(ayAnahtari(isletmeId, ay));
     if (it == surumler_.end()) return;
     if (auto s = it->second.find(surumId); s != it->second.end()) it->second.erase(s);

@@ -3,12 +3,17 @@
 // the data folder for ordinary workplaces, BellekDeposu in memory for temporary ones
 // (samples), which never touch the disk.
 //
-// Calls are synchronous (the files are small). Errors of the file system while writing are
-// thrown to the caller (std::system_error); unreadable files are skipped with a debug line
-// so one damaged file never hides the others.
+// Calls are synchronous. Errors of the file system while writing are thrown to the caller
+// (std::system_error); unreadable files are skipped with a debug line so one damaged file
+// never hides the others.
+//
+// kaydet runs on the save worker of the workplace's state (IsletmeDurumu) while the
+// interface thread may use the version operations: the two touch different files (and, in
+// memory, different maps under one lock). Everything else is called with no save running.
 
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -86,6 +91,7 @@ public:
     std::optional<std::string> isletmeMetni(std::string_view isletmeId) const;
 
 private:
+    mutable std::mutex kilit_;
     std::map<std::string, std::string, std::less<>> isletmeler_;
     // "{id}|{ay}" -> version id -> JSON text
     std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> surumler_;

@@ -1,6 +1,10 @@
 #include "veri/isletme_durumu.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QEvent>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <atomic>
 #include <exception>
 #include <algorithm>
@@ -8,7 +12,8 @@
 #include <unordered_map>
 
 #include "motor/dosya.h"
-#include "motor/json_bicim.h"
+#include "motor/isletme_okuma.h"
+#include "veri/kayit_iscisi.h"
 
 namespace {
 
@@ -19,13 +24,32 @@ constexpr std::chrono::milliseconds yenidenDenemeGecikmesi{5000};
 
 QString hataMetni(const std::exception& e) { return QString::fromUtf8(e.what()); }
 
-// The workplace without schedules as stored in a snapshot. `guncelleme` is left out: every
-// change stamps it, and an undo stamps it again, so keeping it would only stop snapshots
-// of an unchanged workplace from sharing their text.
-std::string isletmeAnligi(const Isletme& isletme) {
-    Json j = toJson(isletme, false);
-    j.erase("guncelleme");
-    return jsonSikisik(j);
+// The workplace without schedules as stored in a snapshot. `guncelleme` is written as zero:
+// every change stamps it, and an undo stamps it again, so keeping it would only stop
+// snapshots of an unchanged workplace from sharing their text.
+std::string isletmeAnligi(Isletme& isletme) {
+    const TarihSaat guncelleme = std::exchange(isletme.guncelleme, TarihSaat{});
+    std::string metin;
+    try {
+        metin = isletmeMetni(isletme, false);
+    } catch (...) {
+        isletme.guncelleme = guncelleme;
+        throw;
+    }
+    isletme.guncelleme = guncelleme;
+    return metin;
+}
+
+// Everything of the workplace but its schedules, which are kept apart (shared) for a save.
+Isletme cizelgesizKopya(Isletme& isletme) {
+    auto aylar = std::move(isletme.cizelgeler);
+    isletme.cizelgeler.clear();
+    struct GeriKoy {
+        Isletme& i;
+        decltype(aylar)& a;
+        ~GeriKoy() { i.cizelgeler = std::move(a); }
+    } geriKoy{isletme, aylar};
+    return isletme;
 }
 
 std::size_t atamaBellegi(const Atama& a) {
@@ -40,6 +64,29 @@ std::size_t atamaBellegi(const Atama& a) {
 
 std::int64_t sonrakiDegisiklikNo() { return ++degisiklikSayaci; }
 
+namespace {
+
+// Carries the news that a save ended from the worker to the state's thread, as an event
+// (the state outlives its worker, and this child of the state lives as long as it).
+class KayitHaberci : public QObject {
+public:
+    KayitHaberci(std::function<void()> haber, QObject* ebeveyn) : QObject(ebeveyn), haber_(std::move(haber)) {}
+    // From any thread.
+    void haberVer() { QCoreApplication::postEvent(this, new QEvent(QEvent::User)); }
+
+protected:
+    bool event(QEvent* olay) override {
+        if (olay->type() != QEvent::User) return QObject::event(olay);
+        haber_();
+        return true;
+    }
+
+private:
+    std::function<void()> haber_;
+};
+
+}  // namespace
+
 IsletmeDurumu::IsletmeDurumu(std::shared_ptr<Isletme> isletme, Depo& depo, bool gecici, Saat saat,
                              QObject* ebeveyn)
     : QObject(ebeveyn),
@@ -51,10 +98,14 @@ IsletmeDurumu::IsletmeDurumu(std::shared_ptr<Isletme> isletme, Depo& depo, bool 
       sonDegisiklik_(tarihSaatYap(Tarih{2000, 1, 1})) {
     zamanlayici_.setSingleShot(true);
     zamanlayici_.setInterval(kayitGecikmesi);
-    connect(&zamanlayici_, &QTimer::timeout, this, &IsletmeDurumu::kaydet);
+    connect(&zamanlayici_, &QTimer::timeout, this, &IsletmeDurumu::arkaPlandaKaydet);
 }
 
-IsletmeDurumu::~IsletmeDurumu() { zamanlayici_.stop(); }
+IsletmeDurumu::~IsletmeDurumu() {
+    zamanlayici_.stop();
+    // A save that was started is written before its store can go.
+    isci_.reset();
+}
 
 void IsletmeDurumu::setSeciliAy(std::optional<std::string> ay) {
     if (ay == seciliAy_) return;
@@ -86,7 +137,8 @@ constexpr std::size_t enUzunParca = 256;
 }  // namespace
 
 bool IsletmeDurumu::ayniAy(const AyAnligi& anlik, const Cizelge& cizelge) {
-    if (anlik.dagitim != cizelge.dagitim || anlik.sayi != cizelge.atamalar.size()) return false;
+    if (anlik.dagitim != cizelge.dagitim || anlik.sayi != cizelge.atamalar.size() || anlik.ay != cizelge.ay)
+        return false;
     auto it = cizelge.atamalar.begin();
     for (const auto& p : anlik.parcalar) {
         if (!std::equal(p->atamalar.begin(), p->atamalar.end(), it)) return false;
@@ -101,6 +153,7 @@ std::shared_ptr<const IsletmeDurumu::AyAnligi> IsletmeDurumu::ayAnligiYap(const 
     if (onceki)
         for (const auto& p : onceki->parcalar) eskiler.emplace(p->ozet, &p);
     auto ay = std::make_shared<AyAnligi>();
+    ay->ay = cizelge.ay;
     ay->sayi = cizelge.atamalar.size();
     ay->dagitim = cizelge.dagitim;
     const auto& liste = cizelge.atamalar;
@@ -126,25 +179,40 @@ std::shared_ptr<const IsletmeDurumu::AyAnligi> IsletmeDurumu::ayAnligiYap(const 
     return ay;
 }
 
+Cizelge IsletmeDurumu::cizelgeYap(const AyAnligi& ay) {
+    Cizelge c;
+    c.ay = ay.ay;
+    c.atamalar.reserve(ay.sayi);
+    for (const auto& p : ay.parcalar) c.atamalar.insert(c.atamalar.end(), p->atamalar.begin(), p->atamalar.end());
+    c.dagitim = ay.dagitim;
+    return c;
+}
+
+std::shared_ptr<const IsletmeDurumu::AyAnligi> IsletmeDurumu::ayAnligi(const std::string& ay,
+                                                                       const Cizelge& cizelge) const {
+    const AyAnligi* eski = nullptr;
+    if (sonAnlik_) {
+        auto it = sonAnlik_->aylar.find(ay);
+        if (it != sonAnlik_->aylar.end()) {
+            // Assignments are values here, so "the very same objects" is checked by content:
+            // an unchanged month is shared whole, a changed one keeps the runs the edit did
+            // not touch.
+            if (ayniAy(*it->second, cizelge)) return it->second;
+            eski = it->second.get();
+        }
+    }
+    return ayAnligiYap(cizelge, eski);
+}
+
+IsletmeDurumu::Aylar IsletmeDurumu::aylariAl() const {
+    Aylar aylar;
+    for (const auto& [ay, cizelge] : isletme_->cizelgeler) aylar.emplace(ay, ayAnligi(ay, cizelge));
+    return aylar;
+}
+
 IsletmeDurumu::Anlik IsletmeDurumu::anlikAl() {
     Anlik a;
-    for (const auto& [ay, cizelge] : isletme_->cizelgeler) {
-        const AyAnligi* eski = nullptr;
-        if (sonAnlik_) {
-            auto it = sonAnlik_->aylar.find(ay);
-            if (it != sonAnlik_->aylar.end()) {
-                // Assignments are values here, so "the very same objects" is checked by
-                // content: an unchanged month is shared whole, a changed one keeps the
-                // runs the edit did not touch.
-                if (ayniAy(*it->second, cizelge)) {
-                    a.aylar.emplace(ay, it->second);
-                    continue;
-                }
-                eski = it->second.get();
-            }
-        }
-        a.aylar.emplace(ay, ayAnligiYap(cizelge, eski));
-    }
+    a.aylar = aylariAl();
     std::string metin = isletmeAnligi(*isletme_);
     if (sonAnlik_ && sonAnlik_->metin && *sonAnlik_->metin == metin)
         a.metin = sonAnlik_->metin;
@@ -155,17 +223,9 @@ IsletmeDurumu::Anlik IsletmeDurumu::anlikAl() {
 }
 
 void IsletmeDurumu::anliktanYukle(const Anlik& anlik) {
-    Isletme yeni = fromJson<Isletme>(Json::parse(*anlik.metin));
+    Isletme yeni = isletmeNesnesiOku(*anlik.metin);
     yeni.cizelgeler.clear();
-    for (const auto& [ay, ayAnligi] : anlik.aylar) {
-        Cizelge c;
-        c.ay = ay;
-        c.atamalar.reserve(ayAnligi->sayi);
-        for (const auto& p : ayAnligi->parcalar)
-            c.atamalar.insert(c.atamalar.end(), p->atamalar.begin(), p->atamalar.end());
-        c.dagitim = ayAnligi->dagitim;
-        yeni.cizelgeler.emplace(ay, std::move(c));
-    }
+    for (const auto& [ay, ayAnligi] : anlik.aylar) yeni.cizelgeler.emplace(ay, cizelgeYap(*ayAnligi));
     isletme_->yukle(std::move(yeni));
     // The live workplace now equals this snapshot: the next one shares its months.
     sonAnlik_ = anlik;
@@ -267,30 +327,126 @@ bool IsletmeDurumu::yinele() {
     return true;
 }
 
+struct IsletmeDurumu::Hazirlik {
+    std::uint64_t no;
+    std::int64_t degisiklikNo;  // the change it keeps
+    Isletme isletme;            // without schedules
+    Aylar aylar;                // the months kept so far
+    std::vector<std::string> kalan;  // months still to keep, the next one last
+};
+
+bool IsletmeDurumu::kayitSuruyor() const { return hazirlik_ || (isci_ && !isci_->bos()); }
+
 void IsletmeDurumu::kaydet() {
+    kaydiBekle();
+    zamanlayici_.stop();
+    if (kaydedilmedi_) {
+        hazirligaBasla();
+        hazirlikAdimi(hazirlik_->no, true);
+    }
+    kaydiBekle();
+}
+
+void IsletmeDurumu::arkaPlandaKaydet() {
     zamanlayici_.stop();
     if (!kaydedilmedi_) return;
-    // Cleared before the store runs: a change made meanwhile sets it again and is saved by
-    // the next run.
-    kaydedilmedi_ = false;
-    try {
-        depo_.kaydet(*isletme_);
-    } catch (const std::exception& e) {
-        kaydedilmedi_ = true;
-        kayitHatasi_ = hataMetni(e);
-        if (!kapatildi_) {
-            emit kayitDurumuDegisti();
-            // Nothing may be lost while the program runs: try again later by itself too.
-            zamanlayici_.start(yenidenDenemeGecikmesi);
-        }
+    hazirligaBasla();
+    hazirlikAdimi(hazirlik_->no, false);
+}
+
+void IsletmeDurumu::hazirligaBasla() {
+    auto h = std::make_unique<Hazirlik>();
+    h->no = ++hazirlikNo_;
+    h->degisiklikNo = degisiklikNo_;
+    h->isletme = cizelgesizKopya(*isletme_);
+    for (auto it = isletme_->cizelgeler.rbegin(); it != isletme_->cizelgeler.rend(); ++it) h->kalan.push_back(it->first);
+    hazirlik_ = std::move(h);
+}
+
+void IsletmeDurumu::hazirlikAdimi(std::uint64_t no, bool hepsi) {
+    if (!hazirlik_ || hazirlik_->no != no) return;
+    Hazirlik& h = *hazirlik_;
+    // A change came in between: what was kept is no longer the workplace, and the change
+    // started the timer again.
+    if (h.degisiklikNo != degisiklikNo_) {
+        hazirlik_.reset();
         return;
     }
-    kayitHatasi_.reset();
-    if (!kapatildi_) emit kayitDurumuDegisti();
+    // The months are shared with the undo snapshots (a month changed since the last one is
+    // taken apart again), a few at a time, so that a large workplace never holds the
+    // interface up for long.
+    QElapsedTimer sure;
+    sure.start();
+    for (bool ilk = true; !h.kalan.empty(); ilk = false) {
+        if (!hepsi && !ilk && sure.nsecsElapsed() >= std::chrono::nanoseconds(kayitAdimi).count()) {
+            QTimer::singleShot(0, this, [this, no] { hazirlikAdimi(no, false); });
+            return;
+        }
+        const auto it = isletme_->cizelgeler.find(h.kalan.back());
+        if (it == isletme_->cizelgeler.end()) {
+            // Changed without a change number: start over a little later.
+            hazirlik_.reset();
+            zamanlayici_.start(kayitGecikmesi);
+            return;
+        }
+        h.kalan.pop_back();
+        h.aylar.emplace(it->first, ayAnligi(it->first, it->second));
+    }
+
+    struct Icerik {
+        Isletme isletme;
+        Aylar aylar;
+    };
+    auto icerik = std::make_shared<Icerik>(Icerik{std::move(h.isletme), std::move(h.aylar)});
+    hazirlik_.reset();
+    if (sonAnlik_)
+        sonAnlik_->aylar = icerik->aylar;
+    else
+        sonAnlik_ = Anlik{nullptr, icerik->aylar};
+    // Cleared before the worker writes: a change made meanwhile sets it again and is saved
+    // by the next run.
+    kaydedilmedi_ = false;
+    if (!isci_) {
+        auto* haberci = new KayitHaberci([this] { kayitSonuclariniAl(); }, this);
+        isci_ = std::make_unique<KayitIscisi>([haberci] { haberci->haberVer(); });
+    }
+    isci_->ver(++sonKayitNo_, [icerik, depo = &depo_] {
+        Isletme i = std::move(icerik->isletme);
+        for (const auto& [anahtar, ay] : icerik->aylar) i.cizelgeler.emplace(anahtar, cizelgeYap(*ay));
+        depo->kaydet(i);
+    });
+}
+
+void IsletmeDurumu::kaydiBekle() {
+    if (hazirlik_) hazirlikAdimi(hazirlik_->no, true);
+    if (!isci_) return;
+    isci_->bekle();
+    kayitSonuclariniAl();
+}
+
+void IsletmeDurumu::kayitSonuclariniAl() {
+    if (!isci_) return;
+    for (auto& s : isci_->sonuclar()) {
+        // Only the last save started tells how things stand: a later one holds all of it.
+        if (s.no != sonKayitNo_) continue;
+        if (s.hata) {
+            kaydedilmedi_ = true;
+            kayitHatasi_ = QString::fromUtf8(*s.hata);
+            if (kapatildi_) continue;
+            emit kayitDurumuDegisti();
+            // Nothing may be lost while the program runs: try again later by itself too.
+            if (!zamanlayici_.isActive()) zamanlayici_.start(yenidenDenemeGecikmesi);
+        } else {
+            kayitHatasi_.reset();
+            if (!kapatildi_) emit kayitDurumuDegisti();
+        }
+    }
 }
 
 void IsletmeDurumu::dispose() {
     zamanlayici_.stop();
+    // A save being kept goes to the worker whole.
+    if (hazirlik_) hazirlikAdimi(hazirlik_->no, true);
     kapatildi_ = true;
 }
 

@@ -4,8 +4,11 @@
 // snapshot, applies it, numbers it, stamps `guncelleme`, announces it and saves the
 // workplace a little later. It also carries the operations on a month's stored versions.
 //
-// Store calls are synchronous (the store is); their errors are thrown to the caller, except
-// the delayed save, whose failure is kept in kayitHatasi() and retried.
+// Saves are written by a worker thread of the state, in the order they were started: the
+// interface thread only keeps the workplace as it is (sharing the unchanged months with the
+// undo snapshots), a few months at a time between events, and goes on. A failed save is
+// kept in kayitHatasi() and retried. The version operations call the store directly; their
+// errors are thrown to the caller.
 
 #include <QObject>
 #include <QString>
@@ -27,6 +30,8 @@
 #include "veri/depo.h"
 #include "veri/saat.h"
 
+class KayitIscisi;
+
 class IsletmeDurumu : public QObject {
     Q_OBJECT
 public:
@@ -40,6 +45,8 @@ public:
     static constexpr std::size_t enCokGeriAlma = 60;
     static constexpr std::int64_t seriAraligiMikro = 2'000'000;
     static constexpr std::chrono::milliseconds kayitGecikmesi{600};
+    // About the longest stretch of one step of keeping a save on the event loop.
+    static constexpr std::chrono::milliseconds kayitAdimi{4};
     static constexpr std::size_t uyariOnbellekSiniri = 200;
 
     // `isletme` is shared with the application's list; it stays the same object for the
@@ -62,6 +69,8 @@ public:
     const std::optional<QString>& kayitHatasi() const { return kayitHatasi_; }
     // The save timer is running.
     bool kayitBekliyor() const { return zamanlayici_.isActive(); }
+    // A save is being prepared or written in the background.
+    bool kayitSuruyor() const;
 
     // The month last shown on the schedule page (the outputs page opens on it too).
     const std::optional<std::string>& seciliAy() const { return seciliAy_; }
@@ -82,8 +91,18 @@ public:
     std::size_t geriAlmaSayisi() const { return geriAlinacaklar_.size(); }
     std::size_t yinelemeSayisi() const { return yinelenecekler_.size(); }
 
-    // Saves now when a change is pending (also what the timer runs).
+    // Saves now when a change is pending and returns once the store holds it (or refused
+    // it); a save still being written is waited for first. For leaving a workplace,
+    // quitting, and before the store is used directly.
     void kaydet();
+    // What the save timer runs: keeps the workplace as it is now and has it written in the
+    // background. Keeping a large workplace goes on in short steps on the event loop; a
+    // change made before it is complete drops it (the change's own timer saves again).
+    // Nothing when no change is pending.
+    void arkaPlandaKaydet();
+    // Finishes the background save, if any: what is still to keep is kept at once, then
+    // this waits until the worker has written it and takes in the result.
+    void kaydiBekle();
 
     // The month's versions in the store, newest first.
     std::vector<CizelgeSurumu> surumler(std::string_view ay);
@@ -103,6 +122,7 @@ public:
     std::pair<int, int> surumUyarilariniHesapla(const CizelgeSurumu& surum);
 
     // Cancels the save timer and stops announcing; degistir/geriAl/yinele do nothing after.
+    // A save already started is still written (the destructor waits for it).
     void dispose();
     bool kapatildi() const { return kapatildi_; }
 
@@ -128,20 +148,35 @@ private:
     // One month of a snapshot; shared as a whole by every snapshot in which the month is
     // unchanged.
     struct AyAnligi {
+        std::string ay;  // the schedule's own month key
         std::vector<std::shared_ptr<const Parca>> parcalar;
         std::size_t sayi = 0;
         std::optional<TarihSaat> dagitim;
     };
+    using Aylar = std::map<std::string, std::shared_ptr<const AyAnligi>, std::less<>>;
     // The workplace without schedules as JSON text (shared while it does not change) and
     // its months.
     struct Anlik {
         std::shared_ptr<const std::string> metin;
-        std::map<std::string, std::shared_ptr<const AyAnligi>, std::less<>> aylar;
+        Aylar aylar;
     };
 
     static bool ayniAy(const AyAnligi& anlik, const Cizelge& cizelge);
     static std::shared_ptr<const AyAnligi> ayAnligiYap(const Cizelge& cizelge, const AyAnligi* onceki);
+    static Cizelge cizelgeYap(const AyAnligi& ay);
+    // The month as it is now, shared with the last snapshot when equal to it there.
+    std::shared_ptr<const AyAnligi> ayAnligi(const std::string& ay, const Cizelge& cizelge) const;
+    // The months as they are now, sharing those that equal the last snapshot's.
+    Aylar aylariAl() const;
     Anlik anlikAl();
+    // Takes in the results of finished background saves.
+    void kayitSonuclariniAl();
+    // A save being kept, between events.
+    struct Hazirlik;
+    void hazirligaBasla();
+    // Keeps the next months of the save being prepared (all of them with `hepsi`), then
+    // gives it to the worker.
+    void hazirlikAdimi(std::uint64_t no, bool hepsi);
     void anliktanYukle(const Anlik& anlik);
     void uygula(const Degisiklik& degisiklik);
     void yeniDegisiklikNo();
@@ -166,6 +201,10 @@ private:
     std::map<std::string, std::pair<int, int>, std::less<>> uyariOnbellegi_;
     QTimer zamanlayici_;
     bool kapatildi_ = false;
+    std::uint64_t sonKayitNo_ = 0;  // the save whose result counts
+    std::unique_ptr<Hazirlik> hazirlik_;
+    std::uint64_t hazirlikNo_ = 0;
+    std::unique_ptr<KayitIscisi> isci_;
 };
 
 // The next number of the process-wide change counter.

@@ -120,6 +120,8 @@ void UygulamaDurumu::kaydet() {
 
 void UygulamaDurumu::yukle() {
     const IsletmeDurumu* onceki = durum_;
+    // The folder is read with no save of the selected workplace still being written.
+    if (durum_) durum_->kaydiBekle();
     std::vector<Isletme> okunan = depo_.isletmeler();
     durumuBirak(true);
     isletmeler_.clear();

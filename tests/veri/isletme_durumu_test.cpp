@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "motor/surum.h"
+#include "tests/ortak/uretec.h"
 #include "tests/veri/durum_ortak.h"
 #include "tests/veri/hata_ayiklama.h"
 #include "tests/veri/sahte_depo.h"
@@ -275,6 +278,7 @@ TEST_F(IsletmeDurumuTest, KayitSonDegisikliktenAltiYuzMsSonra) {
     bekle(300);
     EXPECT_EQ(depo.kayitSayisi, 0);
     for (int k = 0; k < 100 && depo.kayitSayisi == 0; ++k) bekle(30);
+    d.kaydiBekle();
     EXPECT_EQ(depo.kayitSayisi, 1);
     EXPECT_EQ(depo.kayitli("a").ad, "C");
     EXPECT_FALSE(d.kaydedilmedi());
@@ -316,16 +320,137 @@ TEST_F(IsletmeDurumuTest, KayitHatasiDegisikligiTutarVeYenidenDener) {
     EXPECT_EQ(depo.kayitli("a").ad, "C");
 }
 
+// The timer's save keeps the workplace as it is and is written by the worker: the
+// interface goes on meanwhile, and what changes during the write is saved by the next run.
 TEST_F(IsletmeDurumuTest, KayitSirasindakiDegisiklikSonrakiKayittaYazilir) {
-    depo.kayitSirasinda = [this] { adYaz("Sonra"); };
+    d.degistir([](Isletme& i) { i.cizelgeler["2026-03"] = doluAy("2026-03", 31); });
     adYaz("Önce");
-    d.kaydet();
-    EXPECT_EQ(depo.kayitli("a").ad, "Önce");
+    depo.kapiyiKapat();
+    d.arkaPlandaKaydet();
+    ASSERT_TRUE(depo.kapidaBekleyen());
+    EXPECT_TRUE(d.kayitSuruyor());
+    adYaz("Sonra");
+    d.degistir([](Isletme& i) { i.cizelgeler["2026-03"].atamalar.pop_back(); });
+    depo.kapiyiAc();
+    d.kaydiBekle();
+    EXPECT_FALSE(d.kayitSuruyor());
+    const Isletme ilk = depo.kayitli("a");
+    EXPECT_EQ(ilk.ad, "Önce");
+    EXPECT_EQ(ilk.cizelgeler.at("2026-03"), doluAy("2026-03", 31));
     EXPECT_TRUE(d.kaydedilmedi());
     EXPECT_TRUE(d.kayitBekliyor());
     d.kaydet();
-    EXPECT_EQ(depo.kayitli("a").ad, "Sonra");
+    EXPECT_EQ(depo.kayitli("a"), *isletme);
     EXPECT_FALSE(d.kaydedilmedi());
+}
+
+// Saves are written in the order they were started; one that has not started yet gives
+// way to a newer one, and only the newest save's result counts.
+TEST_F(IsletmeDurumuTest, KayitlarSirayla) {
+    depo.kapiyiKapat();
+    adYaz("1");
+    d.arkaPlandaKaydet();
+    ASSERT_TRUE(depo.kapidaBekleyen());
+    depo.sonrakiHatalar = 1;  // the first save fails, the newer ones hold everything anyway
+    for (const char* ad : {"2", "3", "4"}) {
+        adYaz(ad);
+        d.arkaPlandaKaydet();
+    }
+    depo.kapiyiAc();
+    d.kaydiBekle();
+    EXPECT_EQ(depo.yazilanAdlar(), (std::vector<std::string>{"4"}));
+    EXPECT_EQ(depo.kayitDenemesi, 2);
+    EXPECT_FALSE(d.kayitHatasi());
+    EXPECT_FALSE(d.kaydedilmedi());
+    EXPECT_FALSE(d.kayitBekliyor());
+
+    // The other way round: the newest fails, so the change counts as not saved.
+    depo.kapiyiKapat();
+    adYaz("5");
+    d.arkaPlandaKaydet();
+    ASSERT_TRUE(depo.kapidaBekleyen());
+    adYaz("6");
+    d.arkaPlandaKaydet();
+    depo.sonrakiHatalar = 2;
+    depo.kapiyiAc();
+    d.kaydiBekle();
+    EXPECT_TRUE(d.kayitHatasi());
+    EXPECT_TRUE(d.kaydedilmedi());
+    EXPECT_TRUE(d.kayitBekliyor());
+    d.kaydet();
+    EXPECT_EQ(depo.yazilanAdlar().back(), "6");
+    EXPECT_FALSE(d.kayitHatasi());
+}
+
+// Saving now, leaving the workplace and letting the state go all wait for a save that is
+// being written: nothing of it is lost and nothing overtakes it.
+TEST_F(IsletmeDurumuTest, AcikKayitVeKapanisSurenKaydiBekler) {
+    for (const bool kapanis : {false, true}) {
+        SCOPED_TRACE(kapanis ? "destroyed" : "kaydet");
+        SahteDepo yavas;
+        auto is = std::make_shared<Isletme>(kucukIsletme());
+        auto ds = std::make_unique<IsletmeDurumu>(is, yavas, false, saat.saat());
+        ds->degistir([](Isletme& i) { i.ad = "Yazılıyor"; });
+        yavas.kapiyiKapat();
+        ds->arkaPlandaKaydet();
+        ASSERT_TRUE(yavas.kapidaBekleyen());
+        std::thread acan([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            yavas.kapiyiAc();
+        });
+        if (kapanis) {
+            ds->dispose();
+            ds.reset();
+        } else {
+            ds->degistir([](Isletme& i) { i.ad = "Sonra"; });
+            ds->kaydet();
+        }
+        acan.join();
+        EXPECT_EQ(yavas.yazilanAdlar().front(), "Yazılıyor");
+        EXPECT_EQ(yavas.kayitli("a").ad, kapanis ? "Yazılıyor" : "Sonra");
+    }
+}
+
+// A large workplace is kept for its save a few months at a time between events. A change
+// before that is complete drops what was kept (never old months with new ones), and the
+// change's own timer saves the newer content.
+TEST_F(IsletmeDurumuTest, YarimKalanKayitDegisiklikleBirakilir) {
+    auto buyuk = std::make_shared<Isletme>(uretec::buyukIsletme(1000));
+    for (int a = 0; a < 12; ++a) {
+        const std::string ay = ayKaydir("2025-04", a);
+        Cizelge& c = buyuk->cizelgeler[ay];
+        c.ay = ay;
+        for (const Tarih& g : ayGunleri(ay))
+            for (std::size_t k = 0; k < buyuk->personel.size(); k += 1 + (k + static_cast<std::size_t>(g.gun)) % 3)
+                c.atamalar.push_back(Atama{tarihYaz(g), buyuk->noktalar[k % buyuk->noktalar.size()].id,
+                                           buyuk->vardiyalar[k % 3].id, buyuk->personel[k].id, false});
+    }
+    SahteDepo yavas;
+    IsletmeDurumu ds{buyuk, yavas, false, saat.saat()};
+    ds.degistir([](Isletme& i) { i.cizelgeler["2025-09"].atamalar.pop_back(); });
+    yavas.kapiyiKapat();
+    ds.arkaPlandaKaydet();
+    if (yavas.kapidaBekleyen(std::chrono::milliseconds(200))) {
+        yavas.kapiyiAc();
+        ds.kaydiBekle();
+        GTEST_SKIP() << "bu makinede kayıt tek adımda hazırlandı";
+    }
+    EXPECT_TRUE(ds.kayitSuruyor());
+    ds.degistir([](Isletme& i) {
+        i.ad = "Sonra";
+        i.cizelgeler["2026-03"].atamalar.pop_back();
+    });
+    bekle(100);
+    EXPECT_FALSE(yavas.kapidaBekleyen(std::chrono::milliseconds(50)));
+    EXPECT_FALSE(ds.kayitSuruyor());
+    EXPECT_TRUE(ds.kaydedilmedi());
+    EXPECT_TRUE(ds.kayitBekliyor());
+    yavas.kapiyiAc();
+    for (int k = 0; k < 100 && yavas.kayitSayisi == 0; ++k) bekle(30);
+    ds.kaydiBekle();
+    EXPECT_EQ(yavas.kayitDenemesi, 1);
+    EXPECT_EQ(yavas.kayitli(buyuk->id), *buyuk);
+    EXPECT_FALSE(ds.kaydedilmedi());
 }
 
 TEST_F(IsletmeDurumuTest, SeciliAyDuyurulur) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -18,6 +19,7 @@
 #include "veri/ayarlar.h"
 #include "veri/depo.h"
 #include "veri/guvenli_yazma.h"
+#include "veri/isletme_durumu.h"
 #include "veri/json_okuma.h"
 
 namespace kayit {
@@ -66,11 +68,32 @@ inline CizelgeSurumu ornekSurum(TarihSaat zaman, bool otomatik) {
     return CizelgeSurumu{CizelgeSurumu::kimlikYap(zaman), otomatik ? "Otomatik" : "Elle", zaman, otomatik, c};
 }
 
+// The state of workplace "a" as the program keeps it, on the given store; its clock stands
+// at the time every sample carries, so a saved change equals ornekIsletme of its number.
+inline std::unique_ptr<IsletmeDurumu> ornekDurumu(DosyaDeposu& d, long long sayac) {
+    static int argc = 1;
+    static char ad[] = "kayit";
+    static char* argv[] = {ad, nullptr};
+    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
+    return std::make_unique<IsletmeDurumu>(std::make_shared<Isletme>(ornekIsletme(sayac)), d, false,
+                                           [] { return ornekIsletme(0).guncelleme; });
+}
+
+// A change saved the way the program saves it: the state's worker writes it. Throws when
+// the state reports that the save failed.
+inline void durumlaKaydet(IsletmeDurumu& durum, long long sayac) {
+    durum.degistir([sayac](Isletme& i) { i = ornekIsletme(sayac); });
+    durum.kaydet();
+    if (durum.kayitHatasi()) throw std::runtime_error(durum.kayitHatasi()->toStdString());
+}
+
 // One save, as the child runs it; throws on failure.
 inline void islemYap(const std::string& is, const fs::path& kok) {
     DosyaDeposu d(kok);
     if (is == "kaydet") {
         d.kaydet(ornekIsletme(2));
+    } else if (is == "durumKaydet") {
+        durumlaKaydet(*ornekDurumu(d, 1), 2);
     } else if (is == "yedekAl") {
         d.yedekAl(ornekIsletme(2), "elle", yeniYedekZamani);
     } else if (is == "surumKaydet") {
@@ -90,7 +113,7 @@ inline void islemYap(const std::string& is, const fs::path& kok) {
 // The file an operation writes and the one its retention may delete, relative to the data
 // folder.
 inline fs::path hedefDosya(const std::string& is) {
-    if (is == "kaydet") return fs::path("isletmeler") / "a.json";
+    if (is == "kaydet" || is == "durumKaydet") return fs::path("isletmeler") / "a.json";
     if (is == "yedekAl") return fs::path("yedekler") / "a" / yeniYedekAdi;
     if (is == "surumKaydet")
         return fs::path("surumler") / "a" / "2025-03" / (CizelgeSurumu::kimlikYap(yeniSurumZamani) + ".json.gz");
@@ -105,7 +128,7 @@ inline fs::path dusebilecekDosya(const std::string& is) {
 // True when the bytes are exactly what the operation writes.
 inline bool yeniIcerik(const std::string& is, const std::string& bayt) {
     try {
-        if (is == "kaydet") return fromJson<Isletme>(jsonNesnesiCoz(bayt)) == ornekIsletme(2);
+        if (is == "kaydet" || is == "durumKaydet") return fromJson<Isletme>(jsonNesnesiCoz(bayt)) == ornekIsletme(2);
         if (is == "yedekAl") return fromJson<Isletme>(sikistirilmisNesneCoz(bayt)) == ornekIsletme(2);
         if (is == "surumKaydet")
             return CizelgeSurumu::fromJson(sikistirilmisNesneCoz(bayt)) == ornekSurum(yeniSurumZamani, true);

@@ -1,6 +1,7 @@
 // A process that saves in a loop is killed at random moments. After each kill the
 // workplace file reads back as the last save the process reported done or the one after
 // it, never partial; a left-over ".yeni" hides nothing; every listed backup reads whole.
+// Both with the store called directly and with the saves of a workplace's state.
 // BELVAN_OLDURME_SAYISI sets the number of kills (tests/veri/oldurme-dongusu runs many).
 #include <gtest/gtest.h>
 
@@ -20,9 +21,11 @@ using namespace kayit;
 
 long long kayitNumarasi(const Isletme& i) { return std::stoll(i.ad.substr(std::string("Kayıt ").size())); }
 
-TEST(Oldurme, KayitSirasindaOldurulenSurecYaSonBildirilenYaSonrakiKaydiBirakir) {
+// durumla: the child saves through the workplace's state (its worker thread writes) instead
+// of calling the store, and takes no backups.
+void oldurmeDongusu(bool durumla, int varsayilanSayi) {
     const char* sayiOrtam = std::getenv("BELVAN_OLDURME_SAYISI");
-    const int dongu = sayiOrtam ? std::atoi(sayiOrtam) : 300;
+    const int dongu = sayiOrtam ? std::atoi(sayiOrtam) : varsayilanSayi;
     GeciciKlasor k;
     const fs::path kok = k / "veri";
     std::mt19937 rastgele(std::random_device{}());
@@ -37,11 +40,17 @@ TEST(Oldurme, KayitSirasindaOldurulenSurecYaSonBildirilenYaSonrakiKaydiBirakir) 
         if (pid == 0) {
             ::close(boru[0]);
             DosyaDeposu d(kok);
+            auto durum = durumla ? ornekDurumu(d, taban) : nullptr;
             for (int i = 1; i < 100000; ++i) {
                 try {
-                    d.kaydet(ornekIsletme(taban + i));
-                    if (i % 2 == 0)
-                        d.yedekAl(ornekIsletme(taban + i, 2), "elle", TarihSaat{yedekBasi.mikro + (taban + i) * 1'000'000});
+                    if (durum) {
+                        durumlaKaydet(*durum, taban + i);
+                    } else {
+                        d.kaydet(ornekIsletme(taban + i));
+                        if (i % 2 == 0)
+                            d.yedekAl(ornekIsletme(taban + i, 2), "elle",
+                                      TarihSaat{yedekBasi.mikro + (taban + i) * 1'000'000});
+                    }
                 } catch (...) {
                     ::_exit(2);
                 }
@@ -88,5 +97,10 @@ TEST(Oldurme, KayitSirasindaOldurulenSurecYaSonBildirilenYaSonrakiKaydiBirakir) 
               << ", artakalan .yeni " << geciciKalan << ", okunan yedek " << yedekKontrol << "\n";
     EXPECT_GT(sonBildirilen + sonrakisi, dongu / 2);
 }
+
+TEST(Oldurme, KayitSirasindaOldurulenSurecYaSonBildirilenYaSonrakiKaydiBirakir) { oldurmeDongusu(false, 300); }
+
+// The same for the saves of a workplace's state, which its worker thread writes.
+TEST(Oldurme, DurumunKaydiOldurulunceDeYaSonBildirilenYaSonraki) { oldurmeDongusu(true, 150); }
 
 }  // namespace

@@ -1,28 +1,41 @@
 #pragma once
-// A memory store that can be told to fail and that can run something in the middle of a
-// save (as an event delivered while a save waits would).
+// A memory store that can be told to fail, and whose saves can be held at a gate (they run
+// on the state's save worker, so a test can change the workplace while one is written).
 
-#include <functional>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "motor/dosya.h"
+#include "motor/isletme_okuma.h"
 #include "veri/depo.h"
 
 class SahteDepo final : public Depo {
 public:
+    ~SahteDepo() override { kapiyiAc(); }
+
     void kaydet(const Isletme& isletme) override {
-        ++kayitDenemesi;
-        if (bozuk) throw std::system_error(ENOSPC, std::generic_category(), "yazılamadı");
-        ic.kaydet(isletme);
-        ++kayitSayisi;
-        // Runs after the content was taken, like an event arriving while the write waits.
-        if (kayitSirasinda) {
-            auto f = std::move(kayitSirasinda);
-            kayitSirasinda = nullptr;
-            f();
+        {
+            std::unique_lock l(kilit_);
+            ++kapidakiler_;
+            degisti_.notify_all();
+            degisti_.wait(l, [this] { return kapiAcik_; });
+            --kapidakiler_;
         }
+        ++kayitDenemesi;
+        if (bozuk || sonrakiHatalar > 0) {
+            if (sonrakiHatalar > 0) --sonrakiHatalar;
+            throw std::system_error(ENOSPC, std::generic_category(), "yazılamadı");
+        }
+        ic.kaydet(isletme);
+        std::lock_guard l(kilit_);
+        yazilanAdlar_.push_back(isletme.ad);
+        ++kayitSayisi;
     }
     std::vector<CizelgeSurumu> surumler(std::string_view id, std::string_view ay) override {
         return ic.surumler(id, ay);
@@ -40,13 +53,43 @@ public:
     Isletme kayitli(std::string_view id) const {
         auto metin = ic.isletmeMetni(id);
         if (!metin) throw std::logic_error("kayıt yok");
-        return fromJson<Isletme>(Json::parse(*metin));
+        return isletmeNesnesiOku(*metin);
+    }
+    // The names of the workplaces stored so far, in the order they were written.
+    std::vector<std::string> yazilanAdlar() const {
+        std::lock_guard l(kilit_);
+        return yazilanAdlar_;
+    }
+
+    // Saves from now on wait until the gate opens again.
+    void kapiyiKapat() {
+        std::lock_guard l(kilit_);
+        kapiAcik_ = false;
+    }
+    void kapiyiAc() {
+        {
+            std::lock_guard l(kilit_);
+            kapiAcik_ = true;
+        }
+        degisti_.notify_all();
+    }
+    // Waits (a few seconds at most) until a save stands at the closed gate.
+    bool kapidaBekleyen(std::chrono::milliseconds sure = std::chrono::seconds(5)) {
+        std::unique_lock l(kilit_);
+        return degisti_.wait_for(l, sure, [this] { return kapidakiler_ > 0; });
     }
 
     BellekDeposu ic;
-    bool bozuk = false;
-    bool surumBozuk = false;
-    int kayitDenemesi = 0;
-    int kayitSayisi = 0;
-    std::function<void()> kayitSirasinda;
+    std::atomic<bool> bozuk = false;
+    std::atomic<int> sonrakiHatalar = 0;  // so many next saves fail
+    std::atomic<bool> surumBozuk = false;
+    std::atomic<int> kayitDenemesi = 0;
+    std::atomic<int> kayitSayisi = 0;
+
+private:
+    mutable std::mutex kilit_;
+    std::condition_variable degisti_;
+    bool kapiAcik_ = true;
+    int kapidakiler_ = 0;
+    std::vector<std::string> yazilanAdlar_;
 };

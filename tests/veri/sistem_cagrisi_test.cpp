@@ -57,8 +57,9 @@ TEST(SistemCagrisiHatasi, HerCagrininHerTekrarindaKayitGuvenliBasarisizOlur) {
     if (!programVar("strace")) GTEST_FAIL() << "strace yok (tools/paketler --test kurar)";
     int toplam = 0;
     std::ostringstream ozet;
-    // "ilkKaydet": the very first save, which creates the data folder and isletmeler/.
-    for (const std::string durum : {"ilkKaydet", "kaydet", "yedekAl", "surumKaydet", "ayarYaz"}) {
+    // "ilkKaydet": the very first save, which creates the data folder and isletmeler/;
+    // "durumKaydet": a change saved by the workplace's state, on its worker thread.
+    for (const std::string durum : {"ilkKaydet", "kaydet", "durumKaydet", "yedekAl", "surumKaydet", "ayarYaz"}) {
         const std::string is = durum == "ilkKaydet" ? "kaydet" : durum;
         for (const auto& enj : enjeksiyonlar) {
             int bu = 0;
