@@ -210,6 +210,9 @@ SurukKatmani::SurukKatmani(Surukleme& surukleme, QWidget* pencere) : QWidget(pen
 }
 
 void SurukKatmani::yenile() {
+    // The window's other floating pieces (the change notice) raise themselves when the
+    // window lays out; while a drag runs it lies over them all.
+    if (parentWidget() && parentWidget()->children().constLast() != this) raise();
     const QRect eskiKaynak = kaynak_, eskiHedef = hedef_, eskiGolge = golge_;
     const bool eskiSorunlu = hedefSorunlu_;
     const QRect eskiKirp = kirp_;

@@ -156,6 +156,22 @@ private slots:
         QCOMPARE(o.ay(), once);
     }
 
+    void katmanBildirimUstundeKalir() {
+        // A notice of the last change is still showing when the next drag begins, and it
+        // raises itself whenever the window lays out: the drag's shadow must not go under it.
+        HucreOrtami o(hucreIsletmesi());
+        const QPoint a = o.nokta("k1", "2026-03-10");
+        surukle(o, a, {sag(a, 15), o.nokta("k4", "2026-03-10")});
+        MesajCubugu* bildirim = MesajCubugu::gorunen(o.sayfa);
+        QVERIFY(bildirim);
+        const QPoint b = o.nokta("k4", "2026-03-10");
+        tut(o, b, {sag(b, 15)});
+        bildirim->raise();
+        QTest::mouseMove(o.gorunum(), o.nokta("k2", "2026-03-11"));
+        QCOMPARE(o.pencere->children().constLast(), o.surukleme()->katman());
+        birak(o, o.nokta("k2", "2026-03-11"));
+    }
+
     void birSatirdaIkiGunDegisir() {
         HucreOrtami o(hucreIsletmesi());
         const QPoint a = o.nokta("k1", "2026-03-10"), b = o.nokta("k1", "2026-03-11");
