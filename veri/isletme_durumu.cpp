@@ -52,22 +52,9 @@ Isletme cizelgesizKopya(Isletme& isletme) {
     return isletme;
 }
 
-std::size_t atamaBellegi(const Atama& a) {
-    std::size_t n = sizeof(Atama);
-    // Texts longer than the small-string buffer live on the heap.
-    for (const std::string* s : {&a.g, &a.n, &a.v, &a.p})
-        if (s->capacity() > 15) n += s->capacity() + 1;
-    return n;
-}
-
-}  // namespace
-
-std::int64_t sonrakiDegisiklikNo() { return ++degisiklikSayaci; }
-
-namespace {
-
-// Carries the news that a save ended from the worker to the state's thread, as an event
-// (the state outlives its worker, and this child of the state lives as long as it).
+// Carries the news that a save ended from the worker thread to the state's thread, as an
+// event. A child of the state: it lives until the state goes, and the state stops its
+// worker before that.
 class KayitHaberci : public QObject {
 public:
     KayitHaberci(std::function<void()> haber, QObject* ebeveyn) : QObject(ebeveyn), haber_(std::move(haber)) {}
@@ -85,7 +72,17 @@ private:
     std::function<void()> haber_;
 };
 
+std::size_t atamaBellegi(const Atama& a) {
+    std::size_t n = sizeof(Atama);
+    // Texts longer than the small-string buffer live on the heap.
+    for (const std::string* s : {&a.g, &a.n, &a.v, &a.p})
+        if (s->capacity() > 15) n += s->capacity() + 1;
+    return n;
+}
+
 }  // namespace
+
+std::int64_t sonrakiDegisiklikNo() { return ++degisiklikSayaci; }
 
 IsletmeDurumu::IsletmeDurumu(std::shared_ptr<Isletme> isletme, Depo& depo, bool gecici, Saat saat,
                              QObject* ebeveyn)
