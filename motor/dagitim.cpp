@@ -7,6 +7,7 @@
 #include "motor/cizelge.h"
 #include "motor/dagitim_hazirlik.h"
 #include "motor/dagitim_hizli.h"
+#include "motor/dagitim_iyilestirme.h"
 #include "motor/tatiller.h"
 
 using namespace dagitim_detay;
@@ -18,25 +19,35 @@ DagitimSonucu sonucKur(const Hazirlik& h, DenemeSonucu en) {
     DagitimSonucu s;
 
     // Day text, then post, shift and person position; unknown post or shift -1, unknown
-    // person 0. Stable, so equal keys keep the try's order.
+    // person 0. Stable, so equal keys keep the try's order. The day texts are ranked once
+    // (a try's assignments come day by day, so most lookups repeat the one before).
     struct Anahtarli {
-        int nokta, vardiya, kisi;
+        int gun, nokta, vardiya, kisi;
         std::size_t sira;
     };
     auto bul = [](const auto& harita, const std::string& id, int yoksa) {
         const auto it = harita.find(id);
         return it == harita.end() ? yoksa : it->second;
     };
+    std::vector<std::string_view> gunler;
+    for (const Atama& a : en.atamalar)
+        if (gunler.empty() || gunler.back() != a.g) gunler.push_back(a.g);
+    std::sort(gunler.begin(), gunler.end());
+    gunler.erase(std::unique(gunler.begin(), gunler.end()), gunler.end());
     std::vector<Anahtarli> anahtarlar;
     anahtarlar.reserve(en.atamalar.size());
+    int gun = -1;
+    const std::string* oncekiGun = nullptr;
     for (std::size_t i = 0; i < en.atamalar.size(); ++i) {
         const Atama& a = en.atamalar[i];
-        anahtarlar.push_back({bul(h.noktaNo, a.n, -1), bul(h.vardiyaNo, a.v, -1), bul(h.kisiNo, a.p, 0), i});
+        if (!oncekiGun || *oncekiGun != a.g) {
+            gun = static_cast<int>(std::lower_bound(gunler.begin(), gunler.end(), std::string_view(a.g)) - gunler.begin());
+            oncekiGun = &a.g;
+        }
+        anahtarlar.push_back({gun, bul(h.noktaNo, a.n, -1), bul(h.vardiyaNo, a.v, -1), bul(h.kisiNo, a.p, 0), i});
     }
-    std::stable_sort(anahtarlar.begin(), anahtarlar.end(), [&](const Anahtarli& x, const Anahtarli& y) {
-        const std::string& gx = en.atamalar[x.sira].g;
-        const std::string& gy = en.atamalar[y.sira].g;
-        if (gx != gy) return gx < gy;
+    std::stable_sort(anahtarlar.begin(), anahtarlar.end(), [](const Anahtarli& x, const Anahtarli& y) {
+        if (x.gun != y.gun) return x.gun < y.gun;
         if (x.nokta != y.nokta) return x.nokta < y.nokta;
         if (x.vardiya != y.vardiya) return x.vardiya < y.vardiya;
         return x.kisi < y.kisi;
@@ -61,13 +72,25 @@ DagitimSonucu sonucKur(const Hazirlik& h, DenemeSonucu en) {
         }
     }
 
+    // As SayiTablosu::koy one after another (replace in place, else append), with an index
+    // so that a thousand people do not each scan the whole table.
     s.desenSirasi = is.desenSirasi;
+    auto& ogeler = s.desenSirasi.ogeler;
+    ogeler.reserve(ogeler.size() + 2 * h.kisiler.size());  // the keys below point into it
+    std::unordered_map<std::string_view, std::size_t> sira;
+    for (std::size_t k = ogeler.size(); k-- > 0;) sira[ogeler[k].first] = k;  // the first of equal keys
+    auto koy = [&](const std::string& id, int y) {
+        const auto [it, yeni] = sira.emplace(id, ogeler.size());
+        if (yeni)
+            ogeler.emplace_back(id, y);
+        else
+            ogeler[it->second].second = y;
+    };
     for (int i = 0; i < h.kisiSayisi(); ++i)
-        if (const int y = h.desen.hazirYer[static_cast<std::size_t>(i)]; y >= 0)
-            s.desenSirasi.koy(h.kisiler[static_cast<std::size_t>(i)]->id, y);
+        if (const int y = h.desen.hazirYer[static_cast<std::size_t>(i)]; y >= 0) koy(h.kisiler[static_cast<std::size_t>(i)]->id, y);
     for (int i = 0; i < h.kisiSayisi(); ++i)
         if (const int y = h.desen.uretilmisYer[static_cast<std::size_t>(i)]; y >= 0)
-            s.desenSirasi.koy(h.kisiler[static_cast<std::size_t>(i)]->id, y);
+            koy(h.kisiler[static_cast<std::size_t>(i)]->id, y);
 
     s.eksikler = std::move(en.eksikler);
     s.cizelge.dagitim = simdi();
@@ -95,6 +118,20 @@ DagitimSonucu ayiDagit(const Isletme& isletme, std::string_view ay, const Dagiti
         for (int k = 0; k < deneme; ++k) {
             DenemeSonucu r = sadeDeneme(h, denemeTohumu(k));
             if (k == 0 || r.maliyet < en.maliyet) en = std::move(r);
+        }
+        if (secenekler.iyilestirme) {
+            // The new duties follow the start list.
+            const std::size_t bas = h.korunan.size() + h.bosIsaretler.size() + h.tasinan.size();
+            std::unordered_map<std::string, int> gunNo;
+            for (int d = 0; d < h.gunSayisi(); ++d) gunNo.emplace(h.gun(d).yazi, d);
+            std::vector<std::array<int, 4>> yeni;
+            for (std::size_t x = bas; x < en.atamalar.size(); ++x) {
+                const Atama& a = en.atamalar[x];
+                yeni.push_back({gunNo.at(a.g), h.noktaNo.at(a.n), h.vardiyaNo.at(a.v), h.kisiNo.at(a.p)});
+            }
+            std::vector<YeniGorev> gorevler = yerlereEsle(h, yeni);
+            const double maliyet = sadeIyilestir(h, gorevler);
+            en = iyilestirilmisSonuc(h, std::move(gorevler), maliyet);
         }
     } else {
         en = hizliDenemeler(h, deneme, ayar.isParcacigi);

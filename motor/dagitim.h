@@ -49,6 +49,10 @@ struct DagitimSecenekleri {
     bool yalnizBosluklar = false;
     // Fill only these days.
     std::optional<std::set<std::string, std::less<>>> yalnizGunler;
+    // After the tries, improve the best month by short moves of new duties: first fill
+    // empty places, then spread hours, nights, weekends and holidays more evenly. Never
+    // breaks a rule and never touches what the run keeps.
+    bool iyilestirme = true;
 };
 
 // How a run is carried out; never changes its result.

@@ -69,6 +69,34 @@ bool izinde(const std::vector<const Izin*>* l, std::string_view gun) {
     return false;
 }
 
+// The previous month's assignments, read once for everything that looks back at them: the
+// person's position (-1 when not employed now), the shift (first with its id, or none), the
+// day number (none for a text that is not a date).
+struct GecmisAtama {
+    const Atama* a;
+    int kisi;
+    const Vardiya* vardiya;
+    std::optional<int> gun;
+};
+
+std::vector<GecmisAtama> gecmisiOku(const Hazirlik& h, const Cizelge* c) {
+    std::vector<GecmisAtama> l;
+    if (!c) return l;
+    l.reserve(c->atamalar.size());
+    const std::string* oncekiGun = nullptr;
+    std::optional<int> gun;
+    for (const auto& a : c->atamalar) {
+        // A schedule lists its days in order, so the day text mostly repeats the one before.
+        if (!oncekiGun || *oncekiGun != a.g) {
+            gun = gunNoCoz(a.g);
+            oncekiGun = &a.g;
+        }
+        const auto k = h.kisiNo.find(a.p);
+        l.push_back({&a, k == h.kisiNo.end() ? -1 : k->second, h.vardiya(a.v), gun});
+    }
+    return l;
+}
+
 void siniflandir(Hazirlik& h, const Cizelge* mevcut) {
     if (!mevcut) return;
     const auto& s = h.secenekler;
@@ -100,13 +128,9 @@ void koruKur(Hazirlik& h, const Cizelge* mevcut) {
         for (const auto& g : h.gunler) h.koruKumesi.insert(kisiGunAnahtari(p, g.yazi));
 }
 
-void kuyrukKur(Hazirlik& h, const Cizelge* onceki) {
-    if (!onceki) return;
-    for (const auto& a : onceki->atamalar) {
-        if (!h.kisiNo.contains(a.p) || !h.vardiyaNo.contains(a.v)) continue;
-        const auto no = gunNoCoz(a.g);
-        if (no && *no >= h.ilkGunNo - 7) h.kuyruk.emplace_back(a, *no);
-    }
+void kuyrukKur(Hazirlik& h, const std::vector<GecmisAtama>& onceki) {
+    for (const GecmisAtama& x : onceki)
+        if (x.kisi >= 0 && x.vardiya && x.gun && *x.gun >= h.ilkGunNo - 7) h.kuyruk.emplace_back(*x.a, *x.gun);
 }
 
 void baslangicKur(Hazirlik& h, const Cizelge* mevcut) {
@@ -252,32 +276,29 @@ void paylariKur(Hazirlik& h) {
     }
 }
 
-void anaNoktalariKur(Hazirlik& h, const Cizelge* onceki) {
+void anaNoktalariKur(Hazirlik& h, const std::vector<GecmisAtama>& onceki) {
     const Isletme& is = *h.isletme;
     const std::size_t P = h.kisiler.size();
     h.gecenAyAnaNokta.assign(P, std::nullopt);
     h.atananAnaNokta.assign(P, std::nullopt);
 
-    if (onceki) {
-        // Posts per person in the order first met in last month's schedule.
-        std::unordered_map<std::string, std::vector<std::pair<std::string, int>>> sayilar;
-        for (const auto& a : onceki->atamalar) {
-            if (a.v.empty() || !h.kisiNo.contains(a.p)) continue;
-            auto& l = sayilar[a.p];
-            auto it = std::find_if(l.begin(), l.end(), [&](const auto& x) { return x.first == a.n; });
-            if (it == l.end())
-                l.emplace_back(a.n, 1);
-            else
-                ++it->second;
-        }
-        for (std::size_t i = 0; i < P; ++i) {
-            const auto it = sayilar.find(h.kisiler[i]->id);
-            if (it == sayilar.end()) continue;
-            const std::pair<std::string, int>* enCok = nullptr;
-            for (const auto& x : it->second)
-                if (!enCok || x.second > enCok->second) enCok = &x;
-            h.gecenAyAnaNokta[i] = enCok->first;
-        }
+    // Posts per person in the order first met in last month's schedule.
+    std::vector<std::vector<std::pair<std::string_view, int>>> sayilar(P);
+    for (const GecmisAtama& x : onceki) {
+        if (x.a->v.empty() || x.kisi < 0) continue;
+        auto& l = sayilar[static_cast<std::size_t>(x.kisi)];
+        auto it = std::find_if(l.begin(), l.end(), [&](const auto& y) { return y.first == x.a->n; });
+        if (it == l.end())
+            l.emplace_back(x.a->n, 1);
+        else
+            ++it->second;
+    }
+    for (std::size_t i = 0; i < P; ++i) {
+        if (sayilar[i].empty()) continue;
+        const std::pair<std::string_view, int>* enCok = nullptr;
+        for (const auto& x : sayilar[i])
+            if (!enCok || x.second > enCok->second) enCok = &x;
+        h.gecenAyAnaNokta[i] = std::string(enCok->first);
     }
 
     if (is.noktalar.size() >= 2) {
@@ -354,7 +375,7 @@ void sabitleriKur(Hazirlik& h, const Cizelge* sonraki) {
     }
 }
 
-void devirKur(Hazirlik& h, const Cizelge* onceki,
+void devirKur(Hazirlik& h, const Cizelge* onceki, const std::vector<GecmisAtama>& gecmis,
               const std::unordered_map<std::string, std::vector<const Izin*>>& izinler) {
     const Isletme& is = *h.isletme;
     const std::size_t P = h.kisiler.size();
@@ -403,12 +424,17 @@ void devirKur(Hazirlik& h, const Cizelge* onceki,
         S += pay[i];
     }
 
-    const auto ozet = kisiOzetleri(is, *onceki);
+    // Last month's totals of the employed persons, as kisiOzetleri counts them.
     std::vector<KisiOzeti> kendi(P);
+    for (const GecmisAtama& x : gecmis) {
+        if (x.kisi < 0 || !x.vardiya || !x.gun) continue;
+        KisiOzeti& o = kendi[static_cast<std::size_t>(x.kisi)];
+        o.dakika += x.vardiya->netDakika();
+        if (x.vardiya->geceVardiyasi()) ++o.gece;
+        if (haftaSonuGunu(*x.gun)) ++o.haftaSonu;
+    }
     long long TM = 0, TN = 0, TW = 0;
     for (std::size_t i = 0; i < P; ++i) {
-        const auto it = ozet.find(h.kisiler[i]->id);
-        if (it != ozet.end()) kendi[i] = it->second;
         TM += kendi[i].dakika;
         TN += kendi[i].gece;
         TW += kendi[i].haftaSonu;
@@ -423,26 +449,27 @@ void devirKur(Hazirlik& h, const Cizelge* onceki,
     }
 }
 
-void tatilGecmisiKur(Hazirlik& h) {
+void tatilGecmisiKur(Hazirlik& h, const std::vector<GecmisAtama>& onceki) {
     const std::size_t P = h.kisiler.size();
     h.tatilGecmisi.assign(P, 0);
     if (h.tercih() || h.secenekler.yalnizBosluklar) return;
-    std::unordered_map<std::string, int> sayi;
-    for (int k = 1; k <= 12; ++k) {
-        const Cizelge* c = cizelgeBul(*h.isletme, ayKaydir(h.ay, -k));
-        if (!c) continue;
-        for (const auto& a : c->atamalar) {
-            if (a.v.empty() || !h.kisiNo.contains(a.p)) continue;
-            const auto no = gunNoCoz(a.g);
-            if (no && tatilTuruGunden(*no) != TatilTuru::yok) ++sayi[a.p];
+    auto say = [&](const std::vector<GecmisAtama>& l) {
+        std::optional<int> sonGun;
+        bool tatil = false;
+        for (const GecmisAtama& x : l) {
+            if (x.a->v.empty() || x.kisi < 0 || !x.gun) continue;
+            if (x.gun != sonGun) {
+                sonGun = x.gun;
+                tatil = tatilTuruGunden(*x.gun) != TatilTuru::yok;
+            }
+            if (tatil) ++h.tatilGecmisi[static_cast<std::size_t>(x.kisi)];
         }
-    }
+    };
+    say(onceki);
+    for (int k = 2; k <= 12; ++k)
+        if (const Cizelge* c = cizelgeBul(*h.isletme, ayKaydir(h.ay, -k))) say(gecmisiOku(h, c));
     long long toplam = 0;
-    for (std::size_t i = 0; i < P; ++i) {
-        const auto it = sayi.find(h.kisiler[i]->id);
-        h.tatilGecmisi[i] = it == sayi.end() ? 0 : it->second;
-        toplam += h.tatilGecmisi[i];
-    }
+    for (std::size_t i = 0; i < P; ++i) toplam += h.tatilGecmisi[i];
     h.tatilOrtalamasi = P == 0 ? 0.0 : static_cast<double>(toplam) / static_cast<double>(P);
 }
 
@@ -502,19 +529,20 @@ Hazirlik hazirla(const Isletme& is, std::string_view ay, const DagitimSecenekler
         h.gunler.push_back(std::move(g));
     }
 
+    const std::vector<GecmisAtama> gecmis = gecmisiOku(h, onceki);
     siniflandir(h, mevcut);
     koruKur(h, mevcut);
-    kuyrukKur(h, onceki);
+    kuyrukKur(h, gecmis);
     baslangicKur(h, mevcut);
     yerleriKur(h);
     const auto izinler = izinDizini(is);
     musaitlikKur(h, izinler);
     paylariKur(h);
-    anaNoktalariKur(h, onceki);
+    anaNoktalariKur(h, gecmis);
     desenleriKur(h);
     sabitleriKur(h, sonraki);
-    devirKur(h, onceki, izinler);
-    tatilGecmisiKur(h);
+    devirKur(h, onceki, gecmis, izinler);
+    tatilGecmisiKur(h, gecmis);
     hedefleriKur(h);
     return h;
 }

@@ -5,7 +5,9 @@
 // a person's running state changes only when the person is placed, and a placed person
 // is out for the rest of the day; so the rest, seven-day and part-time rules and the
 // post-independent part of the score are worked out once per person and shift at the
-// start of the day, and each pick only walks the bits of the remaining candidates.
+// start of the day, each shift's candidates are listed by that part, and a pick reads them
+// from the top until no one further down can win (with those whose post earns them more
+// at the place taken first).
 #include "motor/dagitim_hizli.h"
 
 #include <algorithm>
@@ -18,8 +20,8 @@
 #include <system_error>
 #include <thread>
 
-#include "motor/aday_listesi.h"
 #include "motor/cizelge.h"
+#include "motor/dagitim_iyilestirme.h"
 #include "motor/dagitim_plan.h"
 #include "motor/rastgele.h"
 
@@ -55,6 +57,16 @@ struct YeniAtama {
     int anaAnlik, sonAnlik;
 };
 
+// A new duty of the day in the post exchange: its post, the posts its person likes (main and
+// previous post of the day's snapshot, the kept and the wished post) and where it stands in
+// the day's list.
+struct DegisimUyesi {
+    int nokta;
+    int ana, son, koru, tercih;
+    std::size_t sira;
+    int enIyi;  // the weight of the post the person likes best
+};
+
 struct HizliSonuc {
     std::vector<std::array<int, 4>> yeni;      // day, post, shift position, person
     std::vector<std::array<int, 4>> eksikler;  // day, post, shift position, missing
@@ -69,14 +81,59 @@ public:
 private:
     void yaz(int i, int gun, int v, int n, bool gece, bool hs, bool tatil);
     void noktaDegistir(int i, int eski, int yeni);
-    bool gecer(int i, int d, int v) const;
-    double kisiKismi(int i, int d, int v) const;
-    double yerKismi(int i, int d, const PlanYeri& y) const;
+    // What the rules and the score need of a person on a day, whatever the shift.
+    struct GunDurumu {
+        const SabitBilgi* sabit = nullptr;
+        int haftaDakika = 0;  // registered this week
+        int sabitDakika = 0;  // fixed later in the week, not yet registered (part-time)
+        KisiPuanGirdisi puan;
+    };
+    bool gunDurumu(int i, int d, GunDurumu& g) const;
+    bool gecer(int i, int d, int v, const GunDurumu& g) const;
+    double kisiKismi(int i, int d, int v, GunDurumu& g) const;
+    int yerSerbest(int i, int d, int v) const;
+    int yerArtisi(int i, int d, const PlanYeri& y) const;
     void degisim(int d, std::vector<YeniAtama>& yeni);
+
+    // The persons who pass the rules for a shift of the day, by the post-free part of their
+    // score (highest first), and for each position the next one whose person is not yet
+    // placed that day.
+    struct Sira {
+        std::vector<std::pair<double, int>> l;
+        std::vector<int> ileri;
+        std::size_t sirali = 0;  // the first positions, in order; the rest are all below them
+    };
+    static int bul(Sira& s, int x) {
+        while (s.ileri[static_cast<std::size_t>(x)] != x) {
+            const int y = s.ileri[static_cast<std::size_t>(x)];
+            s.ileri[static_cast<std::size_t>(x)] = s.ileri[static_cast<std::size_t>(y)];
+            x = y;
+        }
+        return x;
+    }
+    void sirala(Sira& s, int v);
+    // The first position from x on whose person is not yet placed, the list in order up to it.
+    int ilerle(Sira& s, int v, int x) {
+        x = bul(s, x);
+        while (static_cast<std::size_t>(x) >= s.sirali && static_cast<std::size_t>(x) < s.l.size()) {
+            sirala(s, v);
+            x = bul(s, x);
+        }
+        return x;
+    }
+    int sec(int v, const std::vector<std::pair<double, int>>& artili, const Kelime* aday, const int* once, int kalan);
 
     const Plan& p_;
     Rastgele r_;
     std::vector<KisiDurumu> k_;
+    std::vector<Kelime> yerlesen_;  // placed today
+    std::vector<int> konum_;        // [person][shift]: position in the shift's sorted list, -1
+    std::vector<Sira> siralar_;     // per shift
+    std::vector<unsigned> artiDamga_;  // == damga_: has a post term at the current place
+    unsigned damga_ = 0;
+    std::vector<std::vector<DegisimUyesi>> degisimUyeleri_;
+    std::vector<Kelime> degisimBegenen_, degisimBurada_, degisimMutsuz_, degisimMaske_;
+    std::vector<std::uint8_t> degisimAgirlik_;
 };
 
 void HizliDeneme::yaz(int i, int gun, int v, int n, bool gece, bool hs, bool tatil) {
@@ -115,45 +172,70 @@ void HizliDeneme::noktaDegistir(int i, int eski, int yeni) {
 }
 
 // The rules that depend on the running state: part-time limits, rest before and after,
-// seven days in a row.
-bool HizliDeneme::gecer(int i, int d, int v) const {
+// seven days in a row. What does not depend on the shift is worked out once per person
+// and day (GunDurumu); gecer then looks only at the shift.
+bool HizliDeneme::gunDurumu(int i, int d, GunDurumu& g) const {
     const KisiDurumu& k = k_[static_cast<std::size_t>(i)];
     const KisiSabiti& s = p_.kisi[static_cast<std::size_t>(i)];
-    const VardiyaBilgisi& vb = p_.vardiya[static_cast<std::size_t>(v)];
     const int b = p_.bit(d);
-    const int no = p_.gunler[static_cast<std::size_t>(d)].no;
-    const SabitBilgi* sabit = s.sabit >= 0 ? &p_.sabitler[static_cast<std::size_t>(s.sabit)] : nullptr;
-    if (s.saatSiniri >= 0 || s.gunSiniri >= 0) {
-        Kelime F = s.sabitMaske & p_.haftaSonrasi[static_cast<std::size_t>(b)] & ~k.gunler;
-        const int f = std::popcount(F);
-        int m = 0;
-        for (; F; F &= F - 1) m += sabit->net[static_cast<std::size_t>(std::countr_zero(F))];
-        if (s.saatSiniri >= 0 &&
-            s.saatSiniri < m + k.haftaDakika[static_cast<std::size_t>(p_.haftaRel[static_cast<std::size_t>(b)])] + vb.net)
-            return false;
-        if (s.gunSiniri >= 0 && std::popcount(k.gunler & p_.haftaMaske[static_cast<std::size_t>(b)]) + f >= s.gunSiniri)
-            return false;
-    }
-    const std::int64_t bas = static_cast<std::int64_t>(no) * 1440 + vb.bas;
-    if (bas - k.sonBitis < dinlenmeSiniri) return false;
-    if (sabit) {
-        const std::int64_t bit = bas + vb.sure;
-        for (int x = b + 1; x <= b + 2; ++x)
-            if ((s.sabitMaske >> x & 1u) && sabit->enErken[static_cast<std::size_t>(x)] - bit < dinlenmeSiniri)
-                return false;
-    }
     const int once = std::min(6, std::countl_one(k.gunler << (pencere - b)));
     const int sonra = std::min(6 - once, std::countr_one(s.sabitMaske >> (b + 1)));
-    return once + sonra + 1 < 7;
+    if (once + sonra + 1 >= 7) return false;
+    g.sabit = s.sabit >= 0 ? &p_.sabitler[static_cast<std::size_t>(s.sabit)] : nullptr;
+    g.haftaDakika = k.haftaDakika[static_cast<std::size_t>(p_.haftaRel[static_cast<std::size_t>(b)])];
+    g.sabitDakika = 0;
+    if (s.saatSiniri >= 0 || s.gunSiniri >= 0) {
+        Kelime F = s.sabitMaske & p_.haftaSonrasi[static_cast<std::size_t>(b)] & ~k.gunler;
+        const int f = bitSay(F);
+        for (; F; F &= F - 1) g.sabitDakika += g.sabit->net[static_cast<std::size_t>(std::countr_zero(F))];
+        if (s.gunSiniri >= 0 && bitSay(k.gunler & p_.haftaMaske[static_cast<std::size_t>(b)]) + f >= s.gunSiniri)
+            return false;
+    }
+    // The person-and-day part of the score.
+    const GunBilgisi& gb = p_.gunler[static_cast<std::size_t>(d)];
+    KisiPuanGirdisi& x = g.puan;
+    x = KisiPuanGirdisi{};
+    if (s.tatilGunu == gb.haftaGunu) x.tatilGunu = -40.0;
+    x.p = ilerleme(d, p_.D, p_.h.baslangicIndeksi, s.gecBaslayan);
+    x.hedefDakika = s.hedefDakika;
+    x.dakika = k.dakika;
+    x.hedefGece = s.hedefGece;
+    x.gece = k.gece;
+    x.haftaSonuGunu = gb.haftaSonu;
+    x.hedefHaftaSonu = s.hedefHaftaSonu;
+    x.haftaSonu = k.haftaSonu;
+    x.tatilGunuMu = gb.tatil;
+    x.hedefTatil = s.hedefTatil;
+    x.tatil = k.tatil;
+    x.tatilGecmisFarki = s.tatilFarki;
+    x.haftaDakika = g.haftaDakika;
+    x.uzunDizi = ((k.gunler >> (b - 5)) & 0x1f) == 0x1f;
+    return true;
 }
 
-double HizliDeneme::kisiKismi(int i, int d, int v) const {
+bool HizliDeneme::gecer(int i, int d, int v, const GunDurumu& g) const {
     const KisiDurumu& k = k_[static_cast<std::size_t>(i)];
     const KisiSabiti& s = p_.kisi[static_cast<std::size_t>(i)];
     const VardiyaBilgisi& vb = p_.vardiya[static_cast<std::size_t>(v)];
-    const GunBilgisi& g = p_.gunler[static_cast<std::size_t>(d)];
-    const int b = p_.bit(d);
-    KisiPuanGirdisi x;
+    if (s.saatSiniri >= 0 && s.saatSiniri < g.sabitDakika + g.haftaDakika + vb.net) return false;
+    const std::int64_t bas = static_cast<std::int64_t>(p_.gunler[static_cast<std::size_t>(d)].no) * 1440 + vb.bas;
+    if (bas - k.sonBitis < dinlenmeSiniri) return false;
+    if (g.sabit) {
+        const int b = p_.bit(d);
+        const std::int64_t bit = bas + vb.sure;
+        for (int x = b + 1; x <= b + 2; ++x)
+            if ((s.sabitMaske >> x & 1u) && g.sabit->enErken[static_cast<std::size_t>(x)] - bit < dinlenmeSiniri)
+                return false;
+    }
+    return true;
+}
+
+double HizliDeneme::kisiKismi(int i, int d, int v, GunDurumu& g) const {
+    const KisiDurumu& k = k_[static_cast<std::size_t>(i)];
+    const KisiSabiti& s = p_.kisi[static_cast<std::size_t>(i)];
+    const VardiyaBilgisi& vb = p_.vardiya[static_cast<std::size_t>(v)];
+    KisiPuanGirdisi& x = g.puan;
+    x.desen = 0;
     if (!p_.tercihli && s.desende && s.tercihVardiya < 0) {
         const int ist = p_.istenen[p_.kg(i, d)];
         if (ist == vb.kanon)
@@ -163,58 +245,117 @@ double HizliDeneme::kisiKismi(int i, int d, int v) const {
         else
             x.desen = s.uretilmis ? agDesenBaska : -12.0;
     }
-    if (s.tercihVardiya >= 0) x.tercihVardiya = s.tercihVardiya == vb.kanon ? 70.0 : -25.0;
-    if (s.tatilGunu == g.haftaGunu) x.tatilGunu = -40.0;
-    x.p = ilerleme(d, p_.D, p_.h.baslangicIndeksi, s.gecBaslayan);
-    x.hedefDakika = s.hedefDakika;
-    x.dakika = k.dakika;
+    x.tercihVardiya = s.tercihVardiya >= 0 ? (s.tercihVardiya == vb.kanon ? 70.0 : -25.0) : 0.0;
     x.geceVardiyasi = vb.gece;
-    x.hedefGece = s.hedefGece;
-    x.gece = k.gece;
-    x.haftaSonuGunu = g.haftaSonu;
-    x.hedefHaftaSonu = s.hedefHaftaSonu;
-    x.haftaSonu = k.haftaSonu;
-    x.tatilGunuMu = g.tatil;
-    x.hedefTatil = s.hedefTatil;
-    x.tatil = k.tatil;
-    x.tatilGecmisFarki = s.tatilFarki;
-    x.haftaDakika = k.haftaDakika[static_cast<std::size_t>(p_.haftaRel[static_cast<std::size_t>(b)])];
     x.net = vb.net;
     x.uzunGeceOnaysiz = vb.uzunGeceRiski && !s.geceOnayi;
-    x.dunAyniVardiya = k.sonGun == g.no - 1 && k.sonVardiya == vb.kanon;
+    x.dunAyniVardiya = k.sonGun == p_.gunler[static_cast<std::size_t>(d)].no - 1 && k.sonVardiya == vb.kanon;
     x.ayniVardiya = !s.desende && !p_.tercihli && k.sonVardiya == vb.kanon;
-    x.uzunDizi = ((k.gunler >> (b - 5)) & 0x1f) == 0x1f;
     return kisiPuani(x);
 }
 
-double HizliDeneme::yerKismi(int i, int d, const PlanYeri& y) const {
-    const KisiDurumu& k = k_[static_cast<std::size_t>(i)];
-    double t = 0.0;
+// The place preference splits in two: a part that names only the shift (the wish and the
+// current schedule's place as far as their shift goes) and what the place's own post adds
+// (the wished or kept place itself, the main and the previous post). Both are whole
+// numbers, so their sum is exact and the score is the same as added in one go.
+int HizliDeneme::yerSerbest(int i, int d, int v) const {
+    const std::size_t V = static_cast<std::size_t>(p_.V);
+    int t = 0;
     if (p_.tercihVar) {
         const int w = p_.tercih[p_.kg(i, d)];
         if (w < 0)
-            t += -30.0;
-        else if (w == y.anahtar)
-            t += 70.0;
-        else if (p_.sonEk[static_cast<std::size_t>(w) * static_cast<std::size_t>(p_.V) + static_cast<std::size_t>(y.vardiya)])
-            t += 35.0;
+            t += -30;
+        else if (p_.sonEk[static_cast<std::size_t>(w) * V + static_cast<std::size_t>(v)])
+            t += 35;  // 70 at the wished place itself
         else
-            t += -15.0;
+            t += -15;
     }
     if (p_.koruVar) {
         const int kd = p_.koru[p_.kg(i, d)];
-        if (kd >= 0 && kd == y.anahtar)
-            t += 80.0;
-        else if (kd >= 0 && p_.sonEk[static_cast<std::size_t>(kd) * static_cast<std::size_t>(p_.V) + static_cast<std::size_t>(y.vardiya)])
-            t += 45.0;
+        if (kd >= 0 && p_.sonEk[static_cast<std::size_t>(kd) * V + static_cast<std::size_t>(v)])
+            t += 45;  // 80 at the kept place itself
         else if (kd >= 0)
-            t += 10.0;
+            t += 10;
         else if (p_.kisi[static_cast<std::size_t>(i)].koruda)
-            t += -60.0;
+            t += -60;
     }
-    if (k.anaNokta == y.nokta) t += p_.tekTip ? agAnaNokta : 4.0;
-    if (k.sonNokta == y.nokta) t += agSonNokta;
     return t;
+}
+
+int HizliDeneme::yerArtisi(int i, int d, const PlanYeri& y) const {
+    const KisiDurumu& k = k_[static_cast<std::size_t>(i)];
+    int t = 0;
+    if (p_.tercihVar && p_.tercih[p_.kg(i, d)] == y.anahtar) t += 35;
+    if (p_.koruVar && p_.koru[p_.kg(i, d)] == y.anahtar) t += 35;
+    if (k.anaNokta == y.nokta) t += p_.tekTip ? 14 : 4;
+    if (k.sonNokta == y.nokta) t += 5;
+    return t;
+}
+
+// A pick looks only as far down a shift's list as the best score allows, usually a few
+// hundred of several hundred: the list is put in order a block at a time, the next block
+// when a pick reaches it.
+void HizliDeneme::sirala(Sira& s, int v) {
+    const std::size_t bas = s.sirali, m = s.l.size();
+    const std::size_t son = std::min(m, bas + std::max<std::size_t>(192, bas));
+    auto buyuk = [](const auto& a, const auto& b) { return a.first > b.first; };
+    if (son < m) std::nth_element(s.l.begin() + static_cast<std::ptrdiff_t>(bas), s.l.begin() + static_cast<std::ptrdiff_t>(son), s.l.end(), buyuk);
+    // Equal parts may come in any order: a pick scores every candidate within reach.
+    std::sort(s.l.begin() + static_cast<std::ptrdiff_t>(bas), s.l.begin() + static_cast<std::ptrdiff_t>(son), buyuk);
+    const std::size_t V = static_cast<std::size_t>(p_.V);
+    for (std::size_t x = bas; x < son; ++x) {
+        const int i = s.l[x].second;
+        konum_[static_cast<std::size_t>(i) * V + static_cast<std::size_t>(v)] = static_cast<int>(x);
+        if (yerlesen_[static_cast<std::size_t>(i) / 64] >> (i % 64) & 1u) s.ileri[x] = static_cast<int>(x) + 1;
+    }
+    s.sirali = son;
+}
+
+// A pick must come out as if every candidate got its score in staff order with one draw
+// each and a later one won only with a strictly higher score. The draws are read by their
+// number (the candidate's place among the place's candidates in staff order), so
+// candidates can be scored in any order: from the highest fixed part down, and a candidate
+// whose fixed part + 3 is below the best score so far cannot win (the jitter stays below 3),
+// nor can anyone after it. The candidates come in that order from two lists: those with a
+// post term at this place (their full fixed part), and the shift's list sorted by the
+// post-free part, which is the whole fixed part for everyone else.
+int HizliDeneme::sec(int v, const std::vector<std::pair<double, int>>& artili, const Kelime* aday, const int* once,
+                     int kalan) {
+    if (kalan == 0) return -1;
+    Sira& s = siralar_[static_cast<std::size_t>(v)];
+    auto icinde = [&](int i) { return (aday[static_cast<std::size_t>(i) / 64] >> (i % 64) & 1u) != 0; };
+    const int m = static_cast<int>(s.l.size());
+    std::size_t a = 0;
+    int l = ilerle(s, v, 0);
+    int en = -1;
+    std::uint64_t enSira = 0;
+    double enPuan = 0;
+    for (;;) {
+        while (a < artili.size() && !icinde(artili[a].second)) ++a;
+        while (l < m && (!icinde(s.l[static_cast<std::size_t>(l)].second) ||
+                         artiDamga_[static_cast<std::size_t>(s.l[static_cast<std::size_t>(l)].second)] == damga_))
+            l = ilerle(s, v, l + 1);
+        const bool varA = a < artili.size(), varL = l < m;
+        if (!varA && !varL) break;
+        const bool artidan = varA && (!varL || artili[a].first >= s.l[static_cast<std::size_t>(l)].first);
+        const auto [sabit, i] = artidan ? artili[a] : s.l[static_cast<std::size_t>(l)];
+        if (en >= 0 && sabit + 3.0 < enPuan) break;
+        const std::size_t w = static_cast<std::size_t>(i) / 64;
+        const std::uint64_t j = static_cast<std::uint64_t>(once[w]) +
+                                static_cast<std::uint64_t>(bitSay(aday[w] & ((Kelime{1} << (i % 64)) - 1))) + 1;
+        const double puan = sabit + r_.birimIleri(j) * 3.0;
+        if (en < 0 || puan > enPuan || (puan == enPuan && j < enSira)) {
+            en = i;
+            enSira = j;
+            enPuan = puan;
+        }
+        if (artidan)
+            ++a;
+        else
+            l = ilerle(s, v, l + 1);
+    }
+    r_.atla(static_cast<std::uint64_t>(kalan));
+    return en;
 }
 
 // Same-day post exchange. Pairs on different shifts never exchange and an exchange
@@ -234,98 +375,134 @@ void HizliDeneme::degisim(int d, std::vector<YeniAtama>& yeni) {
                 return static_cast<int>(n);
         return -1;
     };
-    struct Uye {
-        int nokta;
-        int ana, son, koru, tercih;
-        std::size_t sira;  // in yeni
-    };
+    using Uye = DegisimUyesi;
     auto agirlik = [](const Uye& u, int n) {
         return (u.ana == n ? 2 : 0) + (u.son == n ? 1 : 0) + (u.koru == n ? 3 : 0) + (u.tercih == n ? 3 : 0);
     };
 
     std::vector<int> gruplar;  // shift (first position) of each group, in first-seen order
-    std::vector<std::vector<Uye>> uyeler;
+    auto& uyeler = degisimUyeleri_;
+    for (auto& g : uyeler) g.clear();
     for (std::size_t x = 0; x < yeni.size(); ++x) {
         const YeniAtama& a = yeni[x];
         const int kanon = p_.vardiya[static_cast<std::size_t>(a.vardiya)].kanon;
         auto it = std::find(gruplar.begin(), gruplar.end(), kanon);
         if (it == gruplar.end()) {
             gruplar.push_back(kanon);
-            uyeler.emplace_back();
+            if (uyeler.size() < gruplar.size()) uyeler.emplace_back();
             it = gruplar.end() - 1;
         }
         uyeler[static_cast<std::size_t>(it - gruplar.begin())].push_back(
             {a.nokta, a.anaAnlik, a.sonAnlik, p_.koruVar ? anahtarNoktasi(p_.koru[p_.kg(a.kisi, d)], a.vardiya) : -1,
-             p_.tercihVar ? anahtarNoktasi(p_.tercih[p_.kg(a.kisi, d)], a.vardiya) : -1, x});
+             p_.tercihVar ? anahtarNoktasi(p_.tercih[p_.kg(a.kisi, d)], a.vardiya) : -1, x, 0});
     }
-    // Only a pair in which one of the two likes the other's post can gain. Per group, bit
-    // sets over the members give who likes each post (fixed for the day) and who is at
-    // each post now; the pairs of x are visited in order among those.
+    // A pair gains only when one of the two likes the other's post better than their own.
+    // Per group, bit sets over the members give who likes each post (fixed for the day), who
+    // is at each post now and who is not at the post they like best ("unhappy"): for a
+    // member at their best post, only unhappy members who like that post can make a pair
+    // gain; for an unhappy one, also those at a post they like better. The pairs of x are
+    // visited in order among those, so the exchanges are the ones of a walk over every pair.
     const std::size_t N = p_.noktaKanon.size();
-    std::vector<Kelime> begenen, burada;
-    for (auto& grup : uyeler) {
+    std::vector<Kelime>& begenen = degisimBegenen_;
+    std::vector<Kelime>& burada = degisimBurada_;
+    std::vector<Kelime>& mutsuz = degisimMutsuz_;
+    std::vector<Kelime>& maske = degisimMaske_;
+    std::vector<std::uint8_t>& agirliklar = degisimAgirlik_;  // [member][post]
+    for (std::size_t g = 0; g < gruplar.size(); ++g) {
+        auto& grup = uyeler[g];
         const std::size_t m = grup.size();
         if (m < 2) continue;
         const std::size_t Wm = (m + 63) / 64;
         begenen.assign(N * Wm, 0);
         burada.assign(N * Wm, 0);
-        auto koy = [&](std::vector<Kelime>& b, int n, std::size_t y) { b[static_cast<std::size_t>(n) * Wm + y / 64] |= Kelime{1} << (y % 64); };
-        auto sil = [&](std::vector<Kelime>& b, int n, std::size_t y) { b[static_cast<std::size_t>(n) * Wm + y / 64] &= ~(Kelime{1} << (y % 64)); };
+        mutsuz.assign(Wm, 0);
+        maske.assign(Wm, 0);
+        agirliklar.assign(m * N, 0);
+        auto koy = [&](Kelime* b, std::size_t y) { b[y / 64] |= Kelime{1} << (y % 64); };
+        auto sil = [&](Kelime* b, std::size_t y) { b[y / 64] &= ~(Kelime{1} << (y % 64)); };
         auto gercek = [&](int n) { return n >= 0 && static_cast<std::size_t>(n) < N; };
+        // The weight of a real post for a member (a member's own post is always real).
+        auto w = [&](std::size_t y, int n) { return static_cast<int>(agirliklar[y * N + static_cast<std::size_t>(n)]); };
+        auto mutsuzMu = [&](std::size_t y) {
+            if (w(y, grup[y].nokta) < grup[y].enIyi)
+                koy(mutsuz.data(), y);
+            else
+                sil(mutsuz.data(), y);
+        };
         for (std::size_t y = 0; y < m; ++y) {
-            const Uye& u = grup[y];
+            Uye& u = grup[y];
             for (int n : {u.ana, u.son, u.koru, u.tercih})
-                if (gercek(n)) koy(begenen, n, y);
-            koy(burada, u.nokta, y);
+                if (gercek(n)) {
+                    koy(&begenen[static_cast<std::size_t>(n) * Wm], y);
+                    const int a = agirlik(u, n);
+                    agirliklar[y * N + static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(a);
+                    u.enIyi = std::max(u.enIyi, a);
+                }
+            koy(&burada[static_cast<std::size_t>(u.nokta) * Wm], y);
+            mutsuzMu(y);
         }
-        // The first member after `sonra` that x might exchange with, or m.
-        auto sonraki = [&](const Uye& a, std::size_t sonra) {
-            const Kelime* satirlar[5];
+        // Who x might exchange with after position `sonra`: those who like x's post (when
+        // unhappy) and those at a post x likes better than its own.
+        auto maskeKur = [&](std::size_t x, std::size_t sonra) {
+            const Uye& a = grup[x];
+            const Kelime* satirlar[4];
             int k = 0;
-            satirlar[k++] = &begenen[static_cast<std::size_t>(a.nokta) * Wm];
-            for (int n : {a.ana, a.son, a.koru, a.tercih})
-                if (gercek(n)) satirlar[k++] = &burada[static_cast<std::size_t>(n) * Wm];
-            for (std::size_t w = (sonra + 1) / 64; w < Wm; ++w) {
-                Kelime x = 0;
-                for (int i = 0; i < k; ++i) x |= satirlar[i][w];
-                if (w == (sonra + 1) / 64) x &= ~Kelime{0} << ((sonra + 1) % 64);
-                if (x) return w * 64 + static_cast<std::size_t>(std::countr_zero(x));
+            const int simdi = w(x, a.nokta);
+            if (simdi < a.enIyi)
+                for (int n : {a.ana, a.son, a.koru, a.tercih})
+                    if (gercek(n) && w(x, n) > simdi) satirlar[k++] = &burada[static_cast<std::size_t>(n) * Wm];
+            const Kelime* sevenler = &begenen[static_cast<std::size_t>(a.nokta) * Wm];
+            for (std::size_t v = 0; v < Wm; ++v) {
+                Kelime b = sevenler[v] & mutsuz[v];
+                for (int i = 0; i < k; ++i) b |= satirlar[i][v];
+                if (v < (sonra + 1) / 64)
+                    b = 0;
+                else if (v == (sonra + 1) / 64)
+                    b &= ~Kelime{0} << ((sonra + 1) % 64);
+                maske[v] = b;
             }
-            return m;
         };
         for (int gecis = 0; gecis < 3; ++gecis) {
             bool degisti = false;
-            for (std::size_t x = 0; x < m; ++x)
-                for (std::size_t y = sonraki(grup[x], x); y < m; y = sonraki(grup[x], y)) {
-                    Uye& a = grup[x];
-                    Uye& b = grup[y];
-                    const int na = a.nokta, nb = b.nokta;
-                    if (na == nb) continue;
-                    const int kazanc = agirlik(a, nb) + agirlik(b, na) - agirlik(a, na) - agirlik(b, nb);
-                    if (kazanc <= 0) continue;
-                    const int ka = yeni[a.sira].kisi, kb = yeni[b.sira].kisi;
-                    if (!(p_.noktaSatiri(nb)[static_cast<std::size_t>(ka) / 64] >> (ka % 64) & 1u)) continue;
-                    if (!(p_.noktaSatiri(na)[static_cast<std::size_t>(kb) / 64] >> (kb % 64) & 1u)) continue;
-                    a.nokta = nb;
-                    b.nokta = na;
-                    sil(burada, na, x);
-                    koy(burada, nb, x);
-                    sil(burada, nb, y);
-                    koy(burada, na, y);
-                    yeni[a.sira].nokta = nb;
-                    yeni[b.sira].nokta = na;
-                    noktaDegistir(ka, na, nb);
-                    noktaDegistir(kb, nb, na);
-                    if (p_.koruVar) {
-                        // One fewer change against the current schedule for the person now at
-                        // the kept post, one more for the person who left it.
-                        if (a.koru == nb) --k_[static_cast<std::size_t>(ka)].koruSapma;
-                        if (a.koru == na) ++k_[static_cast<std::size_t>(ka)].koruSapma;
-                        if (b.koru == na) --k_[static_cast<std::size_t>(kb)].koruSapma;
-                        if (b.koru == nb) ++k_[static_cast<std::size_t>(kb)].koruSapma;
+            for (std::size_t x = 0; x < m; ++x) {
+                maskeKur(x, x);
+                for (std::size_t v = (x + 1) / 64; v < Wm; ++v)
+                    while (maske[v]) {
+                        const std::size_t y = v * 64 + static_cast<std::size_t>(std::countr_zero(maske[v]));
+                        maske[v] &= maske[v] - 1;
+                        Uye& a = grup[x];
+                        Uye& b = grup[y];
+                        const int na = a.nokta, nb = b.nokta;
+                        if (na == nb) continue;
+                        const int kazanc = w(x, nb) + w(y, na) - w(x, na) - w(y, nb);
+                        if (kazanc <= 0) continue;
+                        const int ka = yeni[a.sira].kisi, kb = yeni[b.sira].kisi;
+                        if (!(p_.noktaSatiri(nb)[static_cast<std::size_t>(ka) / 64] >> (ka % 64) & 1u)) continue;
+                        if (!(p_.noktaSatiri(na)[static_cast<std::size_t>(kb) / 64] >> (kb % 64) & 1u)) continue;
+                        a.nokta = nb;
+                        b.nokta = na;
+                        sil(&burada[static_cast<std::size_t>(na) * Wm], x);
+                        koy(&burada[static_cast<std::size_t>(nb) * Wm], x);
+                        sil(&burada[static_cast<std::size_t>(nb) * Wm], y);
+                        koy(&burada[static_cast<std::size_t>(na) * Wm], y);
+                        mutsuzMu(x);
+                        mutsuzMu(y);
+                        maskeKur(x, y);
+                        yeni[a.sira].nokta = nb;
+                        yeni[b.sira].nokta = na;
+                        noktaDegistir(ka, na, nb);
+                        noktaDegistir(kb, nb, na);
+                        if (p_.koruVar) {
+                            // One fewer change against the current schedule for the person now at
+                            // the kept post, one more for the person who left it.
+                            if (a.koru == nb) --k_[static_cast<std::size_t>(ka)].koruSapma;
+                            if (a.koru == na) ++k_[static_cast<std::size_t>(ka)].koruSapma;
+                            if (b.koru == na) --k_[static_cast<std::size_t>(kb)].koruSapma;
+                            if (b.koru == nb) ++k_[static_cast<std::size_t>(kb)].koruSapma;
+                        }
+                        degisti = true;
                     }
-                    degisti = true;
-                }
+            }
             if (!degisti) break;
         }
     }
@@ -335,6 +512,12 @@ HizliSonuc HizliDeneme::calistir() {
     const int P = p_.P, D = p_.D, W = p_.W, V = p_.V;
     const std::size_t uW = static_cast<std::size_t>(W);
     HizliSonuc sonuc;
+    {
+        std::size_t toplam = 0;
+        for (const auto& l : p_.yerler)
+            for (const PlanYeri& y : l) toplam += static_cast<std::size_t>(y.gereken);
+        sonuc.yeni.reserve(toplam);
+    }
 
     k_.assign(static_cast<std::size_t>(P), KisiDurumu{});
     for (const PlanKuyruk& q : p_.kuyruk) yaz(q.kisi, q.gun, q.vardiya, q.nokta, false, false, false);
@@ -346,17 +529,29 @@ HizliSonuc HizliDeneme::calistir() {
         if (k.anaNokta >= 0) k.sayilar.emplace_back(k.anaNokta, 3);
     }
 
-    std::vector<Kelime> yerlesen(uW);
+    yerlesen_.assign(uW, 0);
+    auto& yerlesen = yerlesen_;
     std::vector<Kelime> gecerMaske(static_cast<std::size_t>(V) * uW);
     std::vector<char> vardiyaVar(static_cast<std::size_t>(V));
+    std::vector<int> aktif;  // shifts of the day's places
     std::vector<double> onbellek(static_cast<std::size_t>(P) * static_cast<std::size_t>(V));
+    siralar_.assign(static_cast<std::size_t>(V), {});
+    auto& siralar = siralar_;
+    konum_.assign(static_cast<std::size_t>(P) * static_cast<std::size_t>(V), -1);
+    auto& konum = konum_;
+    const std::size_t noktaSayisi = p_.noktaKanon.size() + p_.ekNoktalar.size();
+    std::vector<std::vector<int>> anadaki(noktaSayisi), sondaki(noktaSayisi);
+    std::vector<std::pair<int, int>> anahtarlar;  // (wished or kept place, person) of the day
+    std::vector<Kelime> aday(uW);
+    std::vector<int> once(uW);
+    std::vector<std::pair<double, int>> artili;
+    artiDamga_.assign(static_cast<std::size_t>(P), 0);
     struct GunYeri {
         int aday;
         const PlanYeri* y;
     };
     std::vector<GunYeri> yerler;
     std::vector<YeniAtama> yeni;
-    AdayListesi adaylar;
 
     for (int d = 0; d < D; ++d) {
         const GunBilgisi& g = p_.gunler[static_cast<std::size_t>(d)];
@@ -369,36 +564,69 @@ HizliSonuc HizliDeneme::calistir() {
         const auto& gunYerleri = p_.yerler[static_cast<std::size_t>(d)];
         if (gunYerleri.empty()) continue;
 
-        // Who passes every rule for each shift of the day, and their post-free score part.
+        // Who passes every rule for each shift of the day, their post-free score part, and
+        // the shift's list (sorted as far as a pick looks, see sirala).
         std::fill(vardiyaVar.begin(), vardiyaVar.end(), 0);
-        const Kelime* musait = p_.musaitSatiri(d);
+        aktif.clear();
         for (const PlanYeri& y : gunYerleri) {
-            if (vardiyaVar[static_cast<std::size_t>(y.vardiya)]) continue;
-            vardiyaVar[static_cast<std::size_t>(y.vardiya)] = 1;
-            const bool gece = p_.vardiya[static_cast<std::size_t>(y.vardiya)].gece;
-            Kelime* gm = gecerMaske.data() + static_cast<std::size_t>(y.vardiya) * uW;
-            for (std::size_t w = 0; w < uW; ++w) {
-                Kelime m = musait[w] & ~yerlesen[w] & (gece ? p_.geceSerbest[w] : ~Kelime{0});
-                Kelime sonuc2 = 0;
-                for (; m; m &= m - 1) {
-                    const int z = std::countr_zero(m);
-                    const int i = static_cast<int>(w) * 64 + z;
-                    if (!gecer(i, d, y.vardiya)) continue;
-                    sonuc2 |= Kelime{1} << z;
-                    onbellek[static_cast<std::size_t>(i) * static_cast<std::size_t>(V) + static_cast<std::size_t>(y.vardiya)] =
-                        kisiKismi(i, d, y.vardiya);
-                }
-                gm[w] = sonuc2;
-            }
+            const std::size_t v = static_cast<std::size_t>(y.vardiya);
+            if (vardiyaVar[v]) continue;
+            vardiyaVar[v] = 1;
+            aktif.push_back(y.vardiya);
+            Sira& s = siralar[v];
+            for (std::size_t x = 0; x < s.sirali; ++x)
+                konum[static_cast<std::size_t>(s.l[x].second) * static_cast<std::size_t>(V) + v] = -1;
+            s.l.clear();
+            std::fill(gecerMaske.begin() + static_cast<std::ptrdiff_t>(v * uW),
+                      gecerMaske.begin() + static_cast<std::ptrdiff_t>((v + 1) * uW), 0);
         }
+        const Kelime* musait = p_.musaitSatiri(d);
+        GunDurumu gd;
+        for (std::size_t w = 0; w < uW; ++w)
+            for (Kelime m = musait[w] & ~yerlesen[w]; m; m &= m - 1) {
+                const int z = std::countr_zero(m);
+                const int i = static_cast<int>(w) * 64 + z;
+                if (!gunDurumu(i, d, gd)) continue;
+                const bool geceOlur = (p_.geceSerbest[w] >> z & 1u) != 0;
+                for (const int v : aktif) {
+                    const std::size_t uv = static_cast<std::size_t>(v);
+                    if (p_.vardiya[uv].gece && !geceOlur) continue;
+                    if (!gecer(i, d, v, gd)) continue;
+                    gecerMaske[uv * uW + w] |= Kelime{1} << z;
+                    const double o = kisiKismi(i, d, v, gd);
+                    onbellek[static_cast<std::size_t>(i) * static_cast<std::size_t>(V) + uv] = o;
+                    siralar[uv].l.emplace_back(o + static_cast<double>(yerSerbest(i, d, v)), i);
+                }
+            }
+        for (const int v : aktif) {
+            Sira& s = siralar[static_cast<std::size_t>(v)];
+            s.sirali = 0;
+            s.ileri.resize(s.l.size() + 1);
+            for (std::size_t x = 0; x < s.ileri.size(); ++x) s.ileri[x] = static_cast<int>(x);
+        }
+
+        // Who has a post term where: main and previous posts do not change during the day for
+        // those not yet placed, nor do their wished and kept places.
+        for (auto& l : anadaki) l.clear();
+        for (auto& l : sondaki) l.clear();
+        anahtarlar.clear();
+        for (int i = 0; i < P; ++i) {
+            if (yerlesen[static_cast<std::size_t>(i) / 64] >> (i % 64) & 1u) continue;
+            const KisiDurumu& k = k_[static_cast<std::size_t>(i)];
+            if (k.anaNokta >= 0) anadaki[static_cast<std::size_t>(k.anaNokta)].push_back(i);
+            if (k.sonNokta >= 0 && k.sonNokta != k.anaNokta) sondaki[static_cast<std::size_t>(k.sonNokta)].push_back(i);
+            if (p_.tercihVar && p_.tercih[p_.kg(i, d)] >= 0) anahtarlar.emplace_back(p_.tercih[p_.kg(i, d)], i);
+            if (p_.koruVar && p_.koru[p_.kg(i, d)] >= 0) anahtarlar.emplace_back(p_.koru[p_.kg(i, d)], i);
+        }
+        std::sort(anahtarlar.begin(), anahtarlar.end());
 
         yerler.clear();
         for (const PlanYeri& y : gunYerleri) {
             const Kelime* nm = p_.noktaSatiri(y.nokta);
             const Kelime* gm = gecerMaske.data() + static_cast<std::size_t>(y.vardiya) * uW;
-            int aday = 0;
-            for (std::size_t w = 0; w < uW; ++w) aday += std::popcount(nm[w] & gm[w]);
-            yerler.push_back({aday, &y});
+            int sayi = 0;
+            for (std::size_t w = 0; w < uW; ++w) sayi += bitSay(nm[w] & gm[w]);
+            yerler.push_back({sayi, &y});
         }
         std::stable_sort(yerler.begin(), yerler.end(), [&](const GunYeri& a, const GunYeri& b) {
             if (a.aday != b.aday) return a.aday < b.aday;
@@ -408,22 +636,38 @@ HizliSonuc HizliDeneme::calistir() {
         yeni.clear();
         for (const GunYeri& gy : yerler) {
             const PlanYeri& y = *gy.y;
-            const VardiyaBilgisi& vb = p_.vardiya[static_cast<std::size_t>(y.vardiya)];
+            const std::size_t v = static_cast<std::size_t>(y.vardiya);
+            const VardiyaBilgisi& vb = p_.vardiya[v];
             const Kelime* nm = p_.noktaSatiri(y.nokta);
-            const Kelime* gm = gecerMaske.data() + static_cast<std::size_t>(y.vardiya) * uW;
-            // The candidates and the fixed part of their score stay the same for every
-            // person this place still needs; only the jitter is drawn anew.
-            adaylar.temizle(y.gereken + 4);
-            for (std::size_t w = 0; w < uW; ++w)
-                for (Kelime m = nm[w] & gm[w] & ~yerlesen[w]; m; m &= m - 1) {
-                    const int i = static_cast<int>(w) * 64 + std::countr_zero(m);
-                    adaylar.ekle(
-                        onbellek[static_cast<std::size_t>(i) * static_cast<std::size_t>(V) + static_cast<std::size_t>(y.vardiya)] +
-                            yerKismi(i, d, y),
-                        i);
-                }
+            const Kelime* gm = gecerMaske.data() + v * uW;
+            // The candidates, and per word how many come before it (for the draw numbers).
+            int kalan = 0;
+            for (std::size_t w = 0; w < uW; ++w) {
+                aday[w] = nm[w] & gm[w] & ~yerlesen[w];
+                once[w] = kalan;
+                kalan += bitSay(aday[w]);
+            }
+            // Those with a post term here, with their full fixed part. The candidates and their
+            // fixed parts stay the same for every person this place still needs; only the
+            // jitter is drawn anew.
+            ++damga_;
+            artili.clear();
+            auto artiEkle = [&](int i) {
+                if (!(aday[static_cast<std::size_t>(i) / 64] >> (i % 64) & 1u) || artiDamga_[static_cast<std::size_t>(i)] == damga_)
+                    return;
+                artiDamga_[static_cast<std::size_t>(i)] = damga_;
+                artili.emplace_back(onbellek[static_cast<std::size_t>(i) * static_cast<std::size_t>(V) + v] +
+                                        static_cast<double>(yerSerbest(i, d, y.vardiya) + yerArtisi(i, d, y)),
+                                    i);
+            };
+            for (int i : anadaki[static_cast<std::size_t>(y.nokta)]) artiEkle(i);
+            for (int i : sondaki[static_cast<std::size_t>(y.nokta)]) artiEkle(i);
+            for (auto it = std::lower_bound(anahtarlar.begin(), anahtarlar.end(), std::pair<int, int>{y.anahtar, -1});
+                 it != anahtarlar.end() && it->first == y.anahtar; ++it)
+                artiEkle(it->second);
+            std::sort(artili.begin(), artili.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
             for (int r = 0; r < y.gereken; ++r) {
-                const int secilen = adaylar.sec(r_);
+                const int secilen = sec(y.vardiya, artili, aday.data(), once.data(), kalan);
                 if (secilen < 0) {
                     sonuc.eksikler.push_back({d, y.nokta, y.vardiya, y.gereken - r});
                     break;
@@ -441,7 +685,16 @@ HizliSonuc HizliDeneme::calistir() {
                 if (p_.koruVar && p_.koru[p_.kg(secilen, d)] != y.anahtar) ++k.koruSapma;
                 yeni.push_back({secilen, y.nokta, y.vardiya, k.anaNokta, k.sonNokta});
                 yaz(secilen, g.no, y.vardiya, y.nokta, vb.gece, g.haftaSonu, g.tatil);
-                yerlesen[static_cast<std::size_t>(secilen) / 64] |= Kelime{1} << (secilen % 64);
+                // Out of this place's candidates and out of every list of the day.
+                const std::size_t w = static_cast<std::size_t>(secilen) / 64;
+                yerlesen[w] |= Kelime{1} << (secilen % 64);
+                aday[w] &= ~(Kelime{1} << (secilen % 64));
+                for (std::size_t w2 = w + 1; w2 < uW; ++w2) --once[w2];
+                --kalan;
+                for (int v2 : aktif) {
+                    const int x = konum[static_cast<std::size_t>(secilen) * static_cast<std::size_t>(V) + static_cast<std::size_t>(v2)];
+                    if (x >= 0) siralar[static_cast<std::size_t>(v2)].ileri[static_cast<std::size_t>(x)] = x + 1;
+                }
             }
         }
         degisim(d, yeni);
@@ -532,7 +785,13 @@ DenemeSonucu hizliDenemeler(const Hazirlik& h, int deneme, int isParcacigi) {
         if (e.k >= 0 && (!en || e.sonuc.maliyet < en->sonuc.maliyet ||
                          (e.sonuc.maliyet == en->sonuc.maliyet && e.k < en->k)))
             en = &e;
-    return sonucaCevir(plan, std::move(en->sonuc));
+    if (!h.secenekler.iyilestirme) return sonucaCevir(plan, std::move(en->sonuc));
+    std::vector<std::array<int, 4>> yeni;
+    yeni.reserve(en->sonuc.yeni.size());
+    for (const auto& [d, n, v, i] : en->sonuc.yeni) yeni.push_back({d, n, plan.vardiya[static_cast<std::size_t>(v)].kanon, i});
+    std::vector<YeniGorev> gorevler = yerlereEsle(h, yeni);
+    const double maliyet = hizliIyilestir(plan, gorevler);
+    return iyilestirilmisSonuc(h, std::move(gorevler), maliyet);
 }
 
 }  // namespace dagitim_detay

@@ -16,6 +16,15 @@
 namespace dagitim_detay {
 
 using Kelime = std::uint64_t;
+
+// Set bits of a word. The baseline x86-64 has no popcount instruction and std::popcount
+// becomes a library call there; this stays a handful of inline operations.
+inline int bitSay(Kelime x) {
+    x = x - ((x >> 1) & 0x5555555555555555ull);
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0full;
+    return static_cast<int>((x * 0x0101010101010101ull) >> 56);
+}
 inline constexpr int pencere = 64;    // days from the window's first day (7 before the month)
 inline constexpr int haftaSayisi = 10;  // weeks a 64-day window can touch
 

@@ -64,9 +64,11 @@ struct Kurulum {
     }
 };
 
-// Distributes with both paths, checks they agree and gives the fast one's result.
+// Distributes with both paths, checks they agree and gives the fast one's result: the tries
+// alone, as the rules describe them (the improvement after them has its own tests).
 DagitimSonucu dagit(const Isletme& is, DagitimSecenekleri s = {}, std::string_view hangiAy = ay) {
     if (s.deneme == 10) s.deneme = 3;
+    s.iyilestirme = false;
     const auto sade = ayiDagit(is, hangiAy, s, DagitimAyari{1, true});
     auto hizli = ayiDagit(is, hangiAy, s, DagitimAyari{2, false});
     EXPECT_EQ(sade.cizelge.atamalar, hizli.cizelge.atamalar);
@@ -257,10 +259,12 @@ TEST(DagitimSonucu, BelirleyiciVeSirali) {
     // Zero or negative tries still make one, with the first seed.
     DagitimSecenekleri bir;
     bir.deneme = 1;
+    bir.iyilestirme = false;
     const auto tek = ayiDagit(k.is, ay, bir);
     for (int d : {0, -5}) {
         DagitimSecenekleri s;
         s.deneme = d;
+        s.iyilestirme = false;
         EXPECT_EQ(ayiDagit(k.is, ay, s).cizelge.atamalar, tek.cizelge.atamalar);
     }
 }

@@ -1,0 +1,936 @@
+#pragma once
+// The improvement phase of a distribution run. After the best try is chosen, short moves
+// of the new duties lower the month's cost (the very measure by which the tries are
+// compared) without breaking a rule and without touching anything the run keeps:
+//
+//  1. empty places are filled by chains of at most three moves: someone free takes the
+//     place; or someone leaves another place of the day, or gives up a duty of a nearby
+//     day that kept them from this one, and that freed place is filled the same way;
+//  2. the fairness and penalty terms are lowered by moving one duty to another person,
+//     by two people exchanging their duties on one day, and by two people exchanging
+//     duties of two days (one gives a night, weekend or holiday duty and takes an
+//     ordinary one back, so their hours stay as they were);
+//  3. both again, as long as something improves.
+//
+// Every step runs in a fixed order under a budget of evaluations, never a clock, so one
+// input always gives one month, on any number of threads.
+//
+// The search is written once, over a state that both ways of running a distribution
+// provide: the fast one (bit sets, running counters) and the plain one written straight
+// from the rules for the tests. A state answers:
+//   kisiSayisi(), gunSayisi(), yerSayisi(d), gereken(d, y)   persons, days, places
+//   gorev(i, d)       place of the person's new duty on day d, or -1
+//   temel(i, d, y)    the fixed conditions: available that day, may work at the post and
+//                     (for a night shift) at night, no kept duty that day
+//   alabilir(i, d, y) temel, no new duty that day, and every rule that depends on the
+//                     person's other duties (rest, seven days, part-time weeks)
+//   ata(i, d, y), birak(i, d)   add or remove a new duty (the caller checks alabilir)
+//   maliyet(i)        the person's part of the month's cost
+//   sapma(i, d, y)    the penalty terms a new duty at place y of day d brings the person:
+//                     a shift other than the pattern's (or a place other than the wished),
+//                     a place other than the current schedule's (koru), a long night
+//                     without consent
+//   sayac(i)          the person's minutes, nights, weekend and holiday duties
+// A person's cost depends on nothing but the person's own duties, so a move's change of
+// cost is the sum of the changes of the people it moves.
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <map>
+#include <vector>
+
+#include "motor/dagitim_hazirlik.h"
+#include "motor/rastgele.h"
+
+namespace dagitim_detay {
+
+// One new duty of the month: day index, place index within the day's places, person index.
+struct YeniGorev {
+    int gun = 0;
+    int yer = 0;
+    int kisi = 0;
+
+    friend bool operator==(const YeniGorev&, const YeniGorev&) = default;
+};
+
+struct KisiSayaci {
+    int dakika = 0, gece = 0, haftaSonu = 0, tatil = 0;
+};
+
+// The new duties of a try as (day, post, shift, person), post and shift given as the first
+// position holding their id, matched to the day's places: the first place of that post and
+// shift that still has room.
+std::vector<YeniGorev> yerlereEsle(const Hazirlik& h, const std::vector<std::array<int, 4>>& gorevler);
+
+// People still missing on the filled days when these are the new duties.
+int eksikToplami(const Hazirlik& h, const std::vector<YeniGorev>& gorevler);
+
+// The try's result rebuilt from the improved duties: the start list (kept, blank marks,
+// carried), then the new duties in (day, place, person) order; the places of the filled days
+// still short; the cost given.
+DenemeSonucu iyilestirilmisSonuc(const Hazirlik& h, std::vector<YeniGorev> gorevler, double maliyet);
+
+// The two ways of running the phase; both change `gorevler` in place and give the month's
+// cost after it.
+class Plan;
+double hizliIyilestir(const Plan& p, std::vector<YeniGorev>& gorevler);
+double sadeIyilestir(const Hazirlik& h, std::vector<YeniGorev>& gorevler);
+// The cost of the month with these new duties, counted straight from the rules.
+double ayMaliyeti(const Hazirlik& h, const std::vector<YeniGorev>& gorevler);
+
+// Evaluations (rule checks and costs) the phase may spend on a month.
+inline long long iyilestirmeButcesi(int kisi, int yeniGorev) {
+    return 1000000LL + 100LL * yeniGorev + 2000LL * kisi;
+}
+
+template <class Durum>
+class Iyilestirici {
+public:
+    Iyilestirici(const Hazirlik& h, Durum& s, long long butce)
+        : h_(h), s_(s), P_(s.kisiSayisi()), D_(s.gunSayisi()), butce_(butce) {
+        const bool tercihli = h.tercih() != nullptr;
+        desenAgirligi_ = tercihli ? 4.0 : 1.0;
+        koruVar_ = !h.koruKumesi.empty();
+        ofs_.assign(static_cast<std::size_t>(D_) + 1, 0);
+        for (int d = 0; d < D_; ++d) ofs_[static_cast<std::size_t>(d) + 1] = ofs_[static_cast<std::size_t>(d)] + s.yerSayisi(d);
+        const std::size_t Y = static_cast<std::size_t>(ofs_.back());
+        tur_.resize(Y);
+        kim_.assign(Y, {});
+        denendi_.assign(Y, 0);
+        derinlik_.assign(Y, 0);
+        doldurulur_.resize(static_cast<std::size_t>(D_));
+        for (int d = 0; d < D_; ++d) {
+            doldurulur_[static_cast<std::size_t>(d)] = h.doldurulur(d);
+            const GunKaydi& g = h.gun(d);
+            for (int y = 0; y < s.yerSayisi(d); ++y) {
+                const Yer& yer = h.yerler[static_cast<std::size_t>(d)][static_cast<std::size_t>(y)];
+                const Vardiya& v = h.isletme->vardiyalar[static_cast<std::size_t>(yer.vardiya)];
+                Tur& t = tur_[yerNo(d, y)];
+                t.net = v.netDakika();
+                t.gece = v.geceVardiyasi();
+                t.haftaSonu = g.haftaSonu;
+                t.tatil = g.tatil;
+                t.uzunGece = istisna(h.isletme->tur) && t.gece && t.net > 450;
+                t.vardiya = h.vardiyaNo.at(v.id);
+            }
+        }
+        for (int i = 0; i < P_; ++i)
+            for (int d = 0; d < D_; ++d)
+                if (const int y = s.gorev(i, d); y >= 0) kim_[yerNo(d, y)].push_back(i);
+        zincirde_.assign(static_cast<std::size_t>(P_), 0);
+        std::vector<std::map<int, SabitAralik>> sabit(ui(P_));
+        auto sabitEkle = [&](int i, int no, std::int64_t bas, std::int64_t bit) {
+            auto [it, yeni] = sabit[ui(i)].emplace(no, SabitAralik{no, bas, bit});
+            if (!yeni) {
+                it->second.bas = std::min(it->second.bas, bas);
+                it->second.bit = std::max(it->second.bit, bit);
+            }
+        };
+        for (const auto& [a, no] : h.kuyruk) {
+            const Vardiya& v = *h.vardiya(a.v);
+            const std::int64_t bas = static_cast<std::int64_t>(no) * 1440 + v.baslangic;
+            sabitEkle(h.kisiNo.at(a.p), no, bas, bas + v.sure);
+        }
+        for (int i = 0; i < P_; ++i)
+            for (const auto& [no, sg] : h.sabit[ui(i)])
+                for (const auto& [bas, bit] : sg.araliklar) sabitEkle(i, no, bas, bit);
+        sabitler_.resize(ui(P_));
+        for (int i = 0; i < P_; ++i)
+            for (const auto& [no, sg] : sabit[ui(i)]) sabitler_[ui(i)].push_back(sg);
+    }
+
+    void calistir() {
+        for (int tur = 0; tur < 30 && butce_ > 0; ++tur) {
+            bool degisti = bosluklariDoldur();
+            if (butce_ <= 0) break;
+            degisti = adaletiIyilestir() || degisti;
+            if (!degisti) break;
+        }
+    }
+
+    long long kalanButce() const { return butce_; }
+
+private:
+    static constexpr double esik = 1e-9;  // a move must lower the cost by more than this
+    static constexpr int aliciSiniri = 48;  // people looked at for one duty to move, most hours missing first
+    static constexpr long long zincirButcesi = 30000;   // evaluations for one empty place
+    static constexpr std::size_t zincirGenisligi = 16;  // moves tried at each step of a chain
+    static constexpr int zincirDerinligi = 3;           // moves in a chain at most
+    static constexpr int yikimDenemesi = 200;           // ruin-and-rebuild rounds in a row that may fail
+    static constexpr int yikimKisisi = 3;               // people given their month anew in a round
+    static constexpr int kitlikSiniri = 40;             // a place fewer may take is worth more to fill
+
+    struct Tur {
+        int net = 0;
+        bool gece = false, haftaSonu = false, tatil = false, uzunGece = false;
+        int vardiya = 0;  // first position of the shift's id
+    };
+    struct Aday {
+        double fark;
+        int kisi, gun, yer;  // who moves, and the place they leave
+    };
+    struct Kayit {
+        int kisi, gun, eski;
+    };
+    struct SabitAralik {
+        int no;                 // day number
+        std::int64_t bas, bit;  // earliest start and latest end of the day's fixed duties
+    };
+
+    std::size_t yerNo(int d, int y) const { return static_cast<std::size_t>(ofs_[static_cast<std::size_t>(d)] + y); }
+    const Tur& tur(int d, int y) const { return tur_[yerNo(d, y)]; }
+    int dolu(int d, int y) const { return static_cast<int>(kim_[yerNo(d, y)].size()); }
+    bool harca() { return --butce_ > 0; }
+    std::size_t ui(int i) const { return static_cast<std::size_t>(i); }
+
+    // Sets the person's new duty on day d to place y (-1: none), keeping the books of who
+    // is where and, inside a chain, the log to undo it.
+    void koy(int i, int d, int y) {
+        const int eski = s_.gorev(i, d);
+        if (eski == y) return;
+        degistir(i, d, eski, y);
+        gunluk_.push_back({i, d, eski});
+    }
+    void degistir(int i, int d, int eski, int y) {
+        if (eski >= 0) {
+            auto& l = kim_[yerNo(d, eski)];
+            l.erase(std::find(l.begin(), l.end(), i));
+            s_.birak(i, d);
+        }
+        if (y >= 0) {
+            s_.ata(i, d, y);
+            kim_[yerNo(d, y)].push_back(i);
+        }
+    }
+    void geriAl(std::size_t isaret) {
+        while (gunluk_.size() > isaret) {
+            const Kayit k = gunluk_.back();
+            gunluk_.pop_back();
+            degistir(k.kisi, k.gun, s_.gorev(k.kisi, k.gun), k.eski);
+        }
+    }
+
+    // The person's cost change if the duty of day dEski (place yEski, or none when yEski is
+    // -1) moves to place y of day d; false when a rule forbids it. The state is as before.
+    bool tasimaFarki(int i, int dEski, int yEski, int d, int y, double& fark) {
+        if (!harca()) return false;
+        const double once = s_.maliyet(i);
+        if (yEski >= 0) s_.birak(i, dEski);
+        bool olur = s_.alabilir(i, d, y);
+        if (olur) {
+            s_.ata(i, d, y);
+            fark = s_.maliyet(i) - once;
+            s_.birak(i, d);
+        }
+        if (yEski >= 0) s_.ata(i, dEski, yEski);
+        return olur;
+    }
+    // The person's cost change if the duty of day d is dropped.
+    double birakmaFarki(int i, int d) {
+        --butce_;
+        const int y = s_.gorev(i, d);
+        const double once = s_.maliyet(i);
+        s_.birak(i, d);
+        const double fark = s_.maliyet(i) - once;
+        s_.ata(i, d, y);
+        return fark;
+    }
+
+    // ---- empty places ----
+
+    bool bosluklariDoldur() {
+        bool herhangi = false;
+        for (bool tekrar = true; tekrar && butce_ > 0;) {
+            tekrar = false;
+            if (bosYerVar()) {
+                for (int i = 0; i < P_ && butce_ > 0; ++i)
+                    if (yenidenKur(i)) tekrar = herhangi = true;
+            }
+            for (int k = 1; k <= zincirDerinligi; ++k)
+                for (int d = 0; d < D_; ++d) {
+                    if (!doldurulur_[static_cast<std::size_t>(d)]) continue;
+                    for (int y = 0; y < s_.yerSayisi(d); ++y)
+                        while (dolu(d, y) < s_.gereken(d, y) && butce_ > 0 && kokZincir(d, y, k)) tekrar = herhangi = true;
+                }
+            if (!tekrar && butce_ > 0 && yikipKur()) tekrar = herhangi = true;
+        }
+        return herhangi;
+    }
+
+    bool bosYerVar() const {
+        for (int d = 0; d < D_; ++d)
+            if (doldurulur_[static_cast<std::size_t>(d)])
+                for (int y = 0; y < s_.yerSayisi(d); ++y)
+                    if (dolu(d, y) < s_.gereken(d, y)) return true;
+        return false;
+    }
+
+    // One person's month built anew around everyone else: each day off, at the person's own
+    // place or at an empty place, as the rules allow (rest between duties, seven days in a
+    // row), so that the person fills more empty places than they leave; among such months the
+    // one that changes fewest days. A dynamic programme over the days whose state is the end
+    // of the latest duty and the run of worked days. Part-time people, whose weeks would
+    // have to be counted too, are left to the chains.
+    struct Durak {
+        std::int64_t son;  // end of the latest duty (absolute minutes)
+        bool sonYeni;      // that duty is a new one
+        int dizi;          // worked days in a row up to here (7 and more count as 7)
+        bool diziYeni;     // the run holds a new duty
+        long long deger;
+        int onceki, secim;  // state of the day before; -2 kept duty, -1 off, else the place
+    };
+    const SabitAralik* sabitGunu(int i, int no) const {
+        const auto& l = sabitler_[ui(i)];
+        const auto it = std::lower_bound(l.begin(), l.end(), no, [](const SabitAralik& s, int n) { return s.no < n; });
+        return it != l.end() && it->no == no ? &*it : nullptr;
+    }
+    // The best month for the person by the programme: the value (1000 for each empty place
+    // filled, less 1001 for each own place left, less 1 for each changed day; with `onceki`,
+    // a month built from nothing that earns 1 for each day as before) and the choice of each
+    // day. With `devral`, places someone else holds may be taken over. Nothing changes.
+    long long enIyiAy(int i, const std::vector<int>* onceki, bool devral, std::vector<int>& secim) {
+        butce_ -= D_;
+        const int ilk = h_.gun(0).no;
+        std::int64_t son = std::numeric_limits<std::int64_t>::min() / 4;
+        for (const SabitAralik& s : sabitler_[ui(i)])
+            if (s.no < ilk) son = std::max(son, s.bit);
+        int dizi = 0;
+        for (int no = ilk - 1; dizi < 7 && sabitGunu(i, no); --no) ++dizi;
+        katman_.resize(static_cast<std::size_t>(D_) + 1);
+        katman_[0].assign(1, Durak{son, false, dizi, false, 0, -1, -1});
+        std::vector<int>& secenekler = secenekTamponu_;
+        for (int d = 0; d < D_; ++d) {
+            const int no = h_.gun(d).no;
+            auto& simdi = katman_[static_cast<std::size_t>(d)];
+            auto& sonra = katman_[static_cast<std::size_t>(d) + 1];
+            sonra.clear();
+            const int y0 = s_.gorev(i, d);
+            const SabitAralik* sg = sabitGunu(i, no);
+            secenekler.clear();
+            if (sg) {
+                secenekler.push_back(-2);
+            } else {
+                secenekler.push_back(-1);
+                if (doldurulur_[static_cast<std::size_t>(d)])
+                    for (int y = 0; y < s_.yerSayisi(d); ++y)
+                        if (y == y0 || ((devral || dolu(d, y) < s_.gereken(d, y)) && s_.temel(i, d, y)))
+                            secenekler.push_back(y);
+            }
+            // Ends this far back leave every duty of the next day enough rest.
+            const std::int64_t serbest = static_cast<std::int64_t>(no + 1) * 1440 - dinlenmeSiniri;
+            std::vector<std::int64_t>& sonlar = sonTamponu_;
+            std::vector<int>& yuvalar = yuvaTamponu_;
+            sonlar.clear();
+            yuvalar.clear();
+            for (int si = 0; si < static_cast<int>(simdi.size()); ++si) {
+                const Durak st = simdi[static_cast<std::size_t>(si)];
+                for (const int o : secenekler) {
+                    Durak yeni{st.son, st.sonYeni, 0, false, st.deger, si, o};
+                    if (o == -1) {
+                        if (y0 >= 0) yeni.deger -= 1001;  // leaves the own place empty
+                    } else {
+                        std::int64_t bas, bit;
+                        const bool yeniGorev = o >= 0;
+                        if (yeniGorev) {
+                            const Vardiya& v = h_.isletme->vardiyalar[static_cast<std::size_t>(
+                                h_.yerler[static_cast<std::size_t>(d)][static_cast<std::size_t>(o)].vardiya)];
+                            bas = static_cast<std::int64_t>(no) * 1440 + v.baslangic;
+                            bit = bas + v.sure;
+                            // An empty place is worth filling; a place someone else holds can be
+                            // taken over (they are freed that day) when that helps the rest.
+                            if (o != y0)
+                                yeni.deger += (dolu(d, o) < s_.gereken(d, o) ? 1000 : -1) - (y0 >= 0 ? 1001 : 0);
+                            if (onceki && (*onceki)[ui(d)] == o) yeni.deger += 1;
+                            if (onceki && !kitlik_.empty() && dolu(d, o) < s_.gereken(d, o)) yeni.deger += kitlik_[yerNo(d, o)];
+                        } else {
+                            bas = sg->bas;
+                            bit = sg->bit;
+                        }
+                        if ((yeniGorev || st.sonYeni) && bas - st.son < dinlenmeSiniri) continue;
+                        yeni.dizi = std::min(7, st.dizi + 1);
+                        yeni.diziYeni = st.diziYeni || yeniGorev;
+                        if (yeni.diziYeni && yeni.dizi >= 7) continue;
+                        if (bit >= st.son) {
+                            yeni.son = bit;
+                            yeni.sonYeni = yeniGorev;
+                        }
+                    }
+                    if (yeni.son <= serbest) {
+                        yeni.son = serbest;
+                        yeni.sonYeni = false;
+                    }
+                    // One state per (end, run, flags): the end takes few values a day.
+                    std::size_t sonNo = 0;
+                    while (sonNo < sonlar.size() && sonlar[sonNo] != yeni.son) ++sonNo;
+                    if (sonNo == sonlar.size()) {
+                        sonlar.push_back(yeni.son);
+                        yuvalar.resize(yuvalar.size() + 32, -1);
+                    }
+                    int& yuva = yuvalar[sonNo * 32 + static_cast<std::size_t>(yeni.dizi) * 4 + (yeni.sonYeni ? 2u : 0u) +
+                                        (yeni.diziYeni ? 1u : 0u)];
+                    if (yuva < 0) {
+                        yuva = static_cast<int>(sonra.size());
+                        sonra.push_back(yeni);
+                    } else if (yeni.deger > sonra[static_cast<std::size_t>(yuva)].deger) {
+                        sonra[static_cast<std::size_t>(yuva)] = yeni;
+                    }
+                }
+            }
+        }
+        // The next month's first kept days must still get their rest and run.
+        int sonrakiDizi = 0;
+        while (sonrakiDizi < 7 && sabitGunu(i, ilk + D_ + sonrakiDizi)) ++sonrakiDizi;
+        int en = -1;
+        const auto& son_ = katman_[static_cast<std::size_t>(D_)];
+        for (int si = 0; si < static_cast<int>(son_.size()); ++si) {
+            const Durak& st = son_[static_cast<std::size_t>(si)];
+            if (st.sonYeni)
+                if (const SabitAralik* a = sabitGunu(i, ilk + D_); a && a->bas - st.son < dinlenmeSiniri) continue;
+            if (st.sonYeni)
+                if (const SabitAralik* a = sabitGunu(i, ilk + D_ + 1); a && a->bas - st.son < dinlenmeSiniri) continue;
+            if (st.diziYeni && st.dizi + sonrakiDizi >= 7) continue;
+            if (en < 0 || st.deger > son_[static_cast<std::size_t>(en)].deger) en = si;
+        }
+        secim.assign(ui(D_), -1);
+        if (en < 0) return std::numeric_limits<long long>::min();
+        for (int d = D_, si = en; d > 0; --d) {
+            const Durak& st = katman_[static_cast<std::size_t>(d)][static_cast<std::size_t>(si)];
+            secim[static_cast<std::size_t>(d) - 1] = st.secim;
+            si = st.onceki;
+        }
+        return son_[static_cast<std::size_t>(en)].deger;
+    }
+
+    // Puts the chosen month in place, logged: first every duty that moves is given up, then
+    // the new ones are taken (a place someone else holds is taken from whoever has the most
+    // hours over their share), each checked by the rules. False when a rule refuses one; the
+    // caller then undoes the log.
+    bool ayiKoy(int i, const std::vector<int>& secim) {
+        for (int d = 0; d < D_; ++d) {
+            const int y = secim[ui(d)];
+            if (y != -2 && y != s_.gorev(i, d) && s_.gorev(i, d) >= 0) koy(i, d, -1);
+        }
+        for (int d = 0; d < D_; ++d) {
+            const int y = secim[ui(d)];
+            if (y < 0 || y == s_.gorev(i, d)) continue;
+            if (dolu(d, y) >= s_.gereken(d, y)) {
+                int j = -1;
+                for (const int x : kim_[yerNo(d, y)])
+                    if (x != i && (j < 0 || eksikSaat(x) < eksikSaat(j) || (eksikSaat(x) == eksikSaat(j) && x < j))) j = x;
+                if (j < 0) return false;
+                koy(j, d, -1);
+            }
+            if (!s_.alabilir(i, d, y)) return false;
+            koy(i, d, y);
+        }
+        return true;
+    }
+
+    bool yenidenKur(int i) {
+        const Personel& p = *h_.kisiler[ui(i)];
+        if (p.haftalikSaat || p.haftalikGun) return false;
+        std::vector<int> secim;
+        if (enIyiAy(i, nullptr, true, secim) <= 0) return false;
+        gunluk_.clear();
+        if (!ayiKoy(i, secim)) {
+            geriAl(0);
+            return false;
+        }
+        gunluk_.clear();
+        return true;
+    }
+
+    // Ruin and rebuild around an empty place: a few people who could take it lose every new
+    // duty and are given their months anew one after another, each filling as many empty
+    // places as the rules allow; kept when the month's cost goes down. The people come from a
+    // seeded generator, so the search is the same on every run.
+    bool yikipKur() {
+        if (P_ == 0 || !bosYerVar()) return false;
+        bool herhangi = false;
+        Rastgele r(0x5eed + static_cast<std::uint64_t>(P_));
+        std::vector<std::pair<int, int>> bosluklar;
+        std::vector<int> adaylar, secilen, secim;
+        std::vector<std::vector<int>> onceki;
+        // Places few people may take are worth taking first.
+        kitlik_.assign(ofs_.back(), 0);
+        for (int d = 0; d < D_; ++d)
+            for (int y = 0; y < s_.yerSayisi(d); ++y) {
+                int n = 0;
+                for (int i = 0; i < P_; ++i) n += s_.temel(i, d, y);
+                kitlik_[yerNo(d, y)] = std::max(0, kitlikSiniri - n);
+            }
+        butce_ -= static_cast<long long>(P_) * ofs_.back();
+        for (int basarisiz = 0; basarisiz < yikimDenemesi && butce_ > 0;) {
+            bosluklar.clear();
+            for (int d = 0; d < D_; ++d)
+                if (doldurulur_[static_cast<std::size_t>(d)])
+                    for (int y = 0; y < s_.yerSayisi(d); ++y)
+                        if (dolu(d, y) < s_.gereken(d, y)) bosluklar.emplace_back(d, y);
+            if (bosluklar.empty()) break;
+            const auto [d, y] = bosluklar[static_cast<std::size_t>(r.sayi(bosluklar.size()))];
+            adaylar.clear();
+            for (int i = 0; i < P_; ++i) {
+                const Personel& p = *h_.kisiler[ui(i)];
+                if (!p.haftalikSaat && !p.haftalikGun && s_.temel(i, d, y)) adaylar.push_back(i);
+            }
+            // Some who could take the place, and one drawn from everyone.
+            secilen.clear();
+            for (int k = 0; k < yikimKisisi - 1 && !adaylar.empty(); ++k) {
+                const std::size_t x = static_cast<std::size_t>(r.sayi(adaylar.size()));
+                secilen.push_back(adaylar[x]);
+                adaylar.erase(adaylar.begin() + static_cast<std::ptrdiff_t>(x));
+            }
+            {
+                const int x = static_cast<int>(r.sayi(ui(P_)));
+                const Personel& p = *h_.kisiler[ui(x)];
+                if (!p.haftalikSaat && !p.haftalikGun && std::find(secilen.begin(), secilen.end(), x) == secilen.end())
+                    secilen.push_back(x);
+            }
+            if (secilen.empty()) {
+                ++basarisiz;
+                continue;
+            }
+            double once = 0;
+            int gorevOnce = 0;
+            onceki.assign(secilen.size(), std::vector<int>(ui(D_), -1));
+            gunluk_.clear();
+            for (std::size_t k = 0; k < secilen.size(); ++k) {
+                const int i = secilen[k];
+                once += s_.maliyet(i);
+                for (int g = 0; g < D_; ++g)
+                    if (const int yy = s_.gorev(i, g); yy >= 0) {
+                        onceki[k][ui(g)] = yy;
+                        ++gorevOnce;
+                        koy(i, g, -1);
+                    }
+            }
+            bool olur = true;
+            for (std::size_t k = 0; k < secilen.size() && olur; ++k)
+                olur = enIyiAy(secilen[k], &onceki[k], false, secim) > std::numeric_limits<long long>::min() &&
+                       ayiKoy(secilen[k], secim);
+            double sonra = 0;
+            int gorevSonra = 0;
+            for (const int i : secilen) {
+                sonra += s_.maliyet(i);
+                for (int g = 0; g < D_; ++g) gorevSonra += s_.gorev(i, g) >= 0;
+            }
+            if (olur && 1000.0 * (gorevOnce - gorevSonra) + (sonra - once) < -esik) {
+                gunluk_.clear();
+                herhangi = true;
+                basarisiz = 0;
+            } else {
+                geriAl(0);
+                ++basarisiz;
+            }
+        }
+        return herhangi;
+    }
+
+    bool kokZincir(int d, int y, int k) {
+        ++nesil_;
+        gunluk_.clear();
+        std::fill(zincirde_.begin(), zincirde_.end(), 0);
+        zincirSiniri_ = butce_ - zincirButcesi;
+        double fark = 0;
+        if (zincir(d, y, k, fark) && fark - 1000.0 < -esik) {
+            gunluk_.clear();
+            return true;
+        }
+        geriAl(0);
+        return false;
+    }
+
+    // Fills the place y of day d with at most k moves. On success the moves stay and `fark`
+    // grows by their cost change; on failure nothing has changed.
+    bool zincir(int d, int y, int k, double& fark) {
+        int en = -1;
+        double enFark = 0;
+        for (int i = 0; i < P_; ++i) {
+            if (zincirde_[ui(i)] || s_.gorev(i, d) >= 0) continue;
+            double f = 0;
+            if (!tasimaFarki(i, d, -1, d, y, f)) continue;
+            if (en < 0 || f < enFark) {
+                en = i;
+                enFark = f;
+            }
+        }
+        if (en >= 0) {
+            zincirde_[ui(en)] = 1;
+            koy(en, d, y);
+            fark += enFark;
+            return true;
+        }
+        if (k <= 1 || butce_ <= zincirSiniri_) return false;
+
+        std::vector<Aday> adaylar;
+        for (int i = 0; i < P_; ++i) {
+            if (zincirde_[ui(i)] || !s_.temel(i, d, y)) continue;
+            double f = 0;
+            if (const int y0 = s_.gorev(i, d); y0 >= 0) {
+                if (y0 != y && tasimaFarki(i, d, y0, d, y, f)) adaylar.push_back({f, i, d, y0});
+                continue;
+            }
+            // Free that day but kept from the place by a duty of a nearby day.
+            for (int d2 = std::max(0, d - 6); d2 <= std::min(D_ - 1, d + 6); ++d2) {
+                const int y2 = d2 == d ? -1 : s_.gorev(i, d2);
+                if (y2 >= 0 && tasimaFarki(i, d2, y2, d, y, f)) adaylar.push_back({f, i, d2, y2});
+            }
+        }
+        std::sort(adaylar.begin(), adaylar.end(), [](const Aday& a, const Aday& b) {
+            if (a.fark != b.fark) return a.fark < b.fark;
+            if (a.kisi != b.kisi) return a.kisi < b.kisi;
+            return a.gun < b.gun;
+        });
+        if (adaylar.size() > zincirGenisligi) adaylar.resize(zincirGenisligi);
+        for (const Aday& a : adaylar) {
+            const std::size_t h = yerNo(a.gun, a.yer);
+            if (denendi_[h] == nesil_ && derinlik_[h] >= k - 1) continue;
+            if (butce_ <= zincirSiniri_) return false;
+            const std::size_t isaret = gunluk_.size();
+            zincirde_[ui(a.kisi)] = 1;
+            koy(a.kisi, a.gun, -1);
+            koy(a.kisi, d, y);
+            double f2 = fark + a.fark;
+            if (zincir(a.gun, a.yer, k - 1, f2)) {
+                fark = f2;
+                return true;
+            }
+            geriAl(isaret);
+            zincirde_[ui(a.kisi)] = 0;
+            if (denendi_[h] != nesil_ || derinlik_[h] < k - 1) {
+                denendi_[h] = nesil_;
+                derinlik_[h] = k - 1;
+            }
+        }
+        return false;
+    }
+
+    // ---- fairness ----
+
+    // Exact change of the fairness terms (as a gain: positive lowers the cost) when a count
+    // x with target t moves by delta, weighted by w: w * (|t - x| - |t - x - delta|).
+    static double kazanc(double t, int x, int delta, double w) {
+        const double once = t - x;
+        const double sonra = once - delta;
+        return w * ((once < 0 ? -once : once) - (sonra < 0 ? -sonra : sonra));
+    }
+    // The most a person can gain from taking a duty of this kind, from the fairness terms
+    // (taking a duty never lowers a penalty term).
+    double eklemeKazanci(int i, const Tur& t) const {
+        const KisiSayaci c = s_.sayac(i);
+        double g = kazanc(h_.hedefDakika[ui(i)], c.dakika, t.net, 1.0 / 60.0);
+        if (t.gece) g += kazanc(h_.hedefGece[ui(i)], c.gece, 1, 4.0);
+        if (t.haftaSonu) g += kazanc(h_.hedefHaftaSonu[ui(i)], c.haftaSonu, 1, 3.0);
+        if (t.tatil) g += kazanc(h_.hedefTatil[ui(i)], c.tatil, 1, 4.0);
+        return g;
+    }
+    double bayrakKazanci(int i, const Tur& t, int yon) const {
+        const KisiSayaci c = s_.sayac(i);
+        double g = 0;
+        if (t.gece) g += kazanc(h_.hedefGece[ui(i)], c.gece, yon, 4.0);
+        if (t.haftaSonu) g += kazanc(h_.hedefHaftaSonu[ui(i)], c.haftaSonu, yon, 3.0);
+        if (t.tatil) g += kazanc(h_.hedefTatil[ui(i)], c.tatil, yon, 4.0);
+        return g;
+    }
+    static double enCokBayrak(const Tur& t) {
+        return (t.gece ? 4.0 : 0.0) + (t.haftaSonu ? 3.0 : 0.0) + (t.tatil ? 4.0 : 0.0);
+    }
+
+    // Persons by their cost, highest first.
+    std::vector<int> maliyetSirasi() {
+        std::vector<double> m(ui(P_));
+        for (int i = 0; i < P_; ++i) m[ui(i)] = s_.maliyet(i);
+        std::vector<int> sira(ui(P_));
+        for (int i = 0; i < P_; ++i) sira[ui(i)] = i;
+        std::sort(sira.begin(), sira.end(), [&](int a, int b) {
+            if (m[ui(a)] != m[ui(b)]) return m[ui(a)] > m[ui(b)];
+            return a < b;
+        });
+        return sira;
+    }
+
+    bool adaletiIyilestir() {
+        bool herhangi = false;
+        for (int tur = 0; tur < 20 && butce_ > 0; ++tur) {
+            bool degisti = tasimalar();
+            if (butce_ > 0) degisti = takaslar() || degisti;
+            if (butce_ > 0) degisti = caprazlar() || degisti;
+            if (!degisti) break;
+            herhangi = true;
+        }
+        return herhangi;
+    }
+
+    // Missing hours, the key of the list of who could take a duty.
+    double eksikSaat(int i) const { return h_.hedefDakika[ui(i)] - s_.sayac(i).dakika; }
+    void aliciyiCikar(std::vector<int>& l, int i) const { l.erase(std::find(l.begin(), l.end(), i)); }
+    void aliciyiKoy(std::vector<int>& l, int i) const {
+        const double k = eksikSaat(i);
+        const auto it = std::lower_bound(l.begin(), l.end(), i, [&](int a, int b) {
+            const double ka = a == b ? k : eksikSaat(a);
+            if (ka != k) return ka > k;
+            return a < b;
+        });
+        l.insert(it, i);
+    }
+
+    // One duty moves from a person to another who is free that day.
+    bool tasimalar() {
+        bool degisti = false;
+        std::vector<int> alicilar(ui(P_));
+        for (int i = 0; i < P_; ++i) alicilar[ui(i)] = i;
+        std::vector<double> eksik(ui(P_));
+        for (int i = 0; i < P_; ++i) eksik[ui(i)] = eksikSaat(i);
+        std::sort(alicilar.begin(), alicilar.end(), [&](int a, int b) {
+            if (eksik[ui(a)] != eksik[ui(b)]) return eksik[ui(a)] > eksik[ui(b)];
+            return a < b;
+        });
+        for (const int A : maliyetSirasi()) {
+            for (int d = 0; d < D_ && butce_ > 0; ++d) {
+                const int y = s_.gorev(A, d);
+                if (y < 0) continue;
+                const Tur& t = tur(d, y);
+                const double birakA = birakmaFarki(A, d);  // cost change for A
+                if (-birakA + t.net / 60.0 + enCokBayrak(t) <= esik) continue;
+                int en = -1;
+                double enFark = -esik;
+                int denenen = 0;
+                int bakilan = 0;
+                for (const int B : alicilar) {
+                    const double saat = kazanc(h_.hedefDakika[ui(B)], s_.sayac(B).dakika, t.net, 1.0 / 60.0);
+                    if (-birakA + saat + enCokBayrak(t) <= esik || ++bakilan > aliciSiniri) break;
+                    if (B == A || s_.gorev(B, d) >= 0) continue;
+                    if (-birakA + eklemeKazanci(B, t) <= esik) continue;
+                    if (!s_.temel(B, d, y)) continue;
+                    double f = 0;
+                    if (!tasimaFarki(B, d, -1, d, y, f)) continue;
+                    const double toplam = birakA + f;
+                    if (toplam < enFark) {
+                        enFark = toplam;
+                        en = B;
+                    }
+                    if (++denenen >= 8 || butce_ <= 0) break;
+                }
+                if (en < 0) continue;
+                aliciyiCikar(alicilar, A);
+                aliciyiCikar(alicilar, en);
+                koy(A, d, -1);
+                koy(en, d, y);
+                gunluk_.clear();
+                aliciyiKoy(alicilar, A);
+                aliciyiKoy(alicilar, en);
+                degisti = true;
+            }
+        }
+        return degisti;
+    }
+
+    // Two people working on the same day exchange their places, one on a shift and one on
+    // another: per day and pair of shifts, everyone's gain from changing to the other shift
+    // alone (at the first place of that shift they may work at), then the pairs best first.
+    // The gain is worked out only for those whose bound, with the best bound on the other
+    // side, leaves room for a pair that lowers the cost.
+    bool takaslar() {
+        bool degisti = false;
+        std::vector<int> vardiyalar;
+        std::vector<Uye> la, lb;
+        std::vector<char> kullanildi(ui(P_));
+        for (int d = 0; d < D_ && butce_ > 0; ++d) {
+            if (!doldurulur_[static_cast<std::size_t>(d)]) continue;
+            vardiyalar.clear();
+            for (int y = 0; y < s_.yerSayisi(d); ++y)
+                if (std::find(vardiyalar.begin(), vardiyalar.end(), tur(d, y).vardiya) == vardiyalar.end())
+                    vardiyalar.push_back(tur(d, y).vardiya);
+            if (vardiyalar.size() < 2) continue;
+            std::fill(kullanildi.begin(), kullanildi.end(), 0);
+            for (std::size_t a = 0; a < vardiyalar.size(); ++a)
+                for (std::size_t b = a + 1; b < vardiyalar.size() && butce_ > 0; ++b) {
+                    const double ustA = vardiyaSinirlari(d, vardiyalar[a], vardiyalar[b], kullanildi, la);
+                    const double ustB = vardiyaSinirlari(d, vardiyalar[b], vardiyalar[a], kullanildi, lb);
+                    vardiyaKazanclari(d, la, ustB);
+                    vardiyaKazanclari(d, lb, ustA);
+                    for (const Uye& x : la) {
+                        const int A = x.kisi;
+                        if (kullanildi[ui(A)]) continue;
+                        for (const Uye& z : lb) {
+                            if (x.kazanc + z.kazanc <= esik) break;
+                            const int B = z.kisi;
+                            if (kullanildi[ui(B)]) continue;
+                            const int yA = s_.gorev(A, d), yB = s_.gorev(B, d);
+                            if (!s_.temel(A, d, yB) || !s_.temel(B, d, yA)) continue;
+                            double fA = 0, fB = 0;
+                            if (!tasimaFarki(A, d, yA, d, yB, fA) || !tasimaFarki(B, d, yB, d, yA, fB)) continue;
+                            if (fA + fB >= -esik) continue;
+                            koy(A, d, -1);
+                            koy(B, d, yA);
+                            koy(A, d, yB);
+                            gunluk_.clear();
+                            kullanildi[ui(A)] = kullanildi[ui(B)] = 1;
+                            degisti = true;
+                            break;
+                        }
+                    }
+                }
+        }
+        return degisti;
+    }
+
+    struct Uye {
+        int kisi, yer;   // who, and the first place of the other shift they may work at
+        double sinir;    // most they can gain by changing
+        double kazanc;   // what they gain (worked out only when it may matter)
+    };
+
+    // Everyone on shift v1 of day d who may work at the other shift, with a bound on their
+    // gain from changing to it; gives the highest bound.
+    double vardiyaSinirlari(int d, int v1, int v2, const std::vector<char>& kullanildi, std::vector<Uye>& l) {
+        l.clear();
+        double enCok = -std::numeric_limits<double>::infinity();
+        for (int y = 0; y < s_.yerSayisi(d); ++y) {
+            if (tur(d, y).vardiya != v1) continue;
+            const Tur& t1 = tur(d, y);
+            for (const int i : kim_[yerNo(d, y)]) {
+                if (kullanildi[ui(i)]) continue;
+                for (int y2 = 0; y2 < s_.yerSayisi(d); ++y2) {
+                    if (tur(d, y2).vardiya != v2 || !s_.temel(i, d, y2)) continue;
+                    const Tur& t2 = tur(d, y2);
+                    const KisiSayaci c = s_.sayac(i);
+                    double g = kazanc(h_.hedefDakika[ui(i)], c.dakika, t2.net - t1.net, 1.0 / 60.0) +
+                               s_.sapma(i, d, y) - s_.sapma(i, d, y2) + (t2.net < t1.net ? 30.0 : 0.0);
+                    if (t1.gece != t2.gece) g += kazanc(h_.hedefGece[ui(i)], c.gece, t2.gece ? 1 : -1, 4.0);
+                    l.push_back({i, y2, g, 0.0});
+                    enCok = std::max(enCok, g);
+                    break;
+                }
+            }
+        }
+        return enCok;
+    }
+
+    // The exact gains of those whose bound with the other side's best leaves room; best first.
+    void vardiyaKazanclari(int d, std::vector<Uye>& l, double karsiEnCok) {
+        std::size_t k = 0;
+        for (const Uye& u : l) {
+            if (u.sinir + karsiEnCok <= esik) continue;
+            double f = 0;
+            if (tasimaFarki(u.kisi, d, s_.gorev(u.kisi, d), d, u.yer, f)) l[k++] = {u.kisi, u.yer, u.sinir, -f};
+        }
+        l.resize(k);
+        std::sort(l.begin(), l.end(), [](const Uye& a, const Uye& b) {
+            if (a.kazanc != b.kazanc) return a.kazanc > b.kazanc;
+            return a.kisi < b.kisi;
+        });
+    }
+
+    // A person gives a night, weekend or holiday duty to someone who has too few of them and
+    // takes one of theirs on another day that lacks it.
+    bool caprazlar() {
+        bool degisti = false;
+        // Who could use one more duty of each kind, most first (as the sweep starts).
+        std::array<std::vector<std::pair<double, int>>, 3> isteyen;
+        for (int f = 0; f < 3; ++f) {
+            Tur t;
+            t.gece = f == 0;
+            t.haftaSonu = f == 1;
+            t.tatil = f == 2;
+            for (int B = 0; B < P_; ++B)
+                if (const double g = bayrakKazanci(B, t, 1); g > esik) isteyen[static_cast<std::size_t>(f)].emplace_back(g, B);
+            std::sort(isteyen[static_cast<std::size_t>(f)].begin(), isteyen[static_cast<std::size_t>(f)].end(),
+                      [](const auto& a, const auto& b) {
+                          if (a.first != b.first) return a.first > b.first;
+                          return a.second < b.second;
+                      });
+        }
+        std::vector<int> adaylar;
+        for (const int A : maliyetSirasi()) {
+            for (int d1 = 0; d1 < D_ && butce_ > 0; ++d1) {
+                const int y1 = s_.gorev(A, d1);
+                if (y1 < 0) continue;
+                const Tur& t1 = tur(d1, y1);
+                if (!(t1.gece || t1.haftaSonu || t1.tatil)) continue;
+                const double vermeA = bayrakKazanci(A, t1, -1);
+                if (vermeA <= esik) continue;
+                adaylar.clear();
+                for (int f = 0; f < 3 && adaylar.size() < 4; ++f) {
+                    if (!(f == 0 ? t1.gece : f == 1 ? t1.haftaSonu : t1.tatil)) continue;
+                    for (const auto& [g, B] : isteyen[static_cast<std::size_t>(f)]) {
+                        if (B == A || s_.gorev(B, d1) >= 0 || vermeA + bayrakKazanci(B, t1, 1) <= esik) continue;
+                        if (std::find(adaylar.begin(), adaylar.end(), B) != adaylar.end()) continue;
+                        if (!s_.temel(B, d1, y1)) continue;
+                        if (!harca() || !s_.alabilir(B, d1, y1)) continue;
+                        adaylar.push_back(B);
+                        if (adaylar.size() >= 4) break;
+                    }
+                }
+                int enB = -1, enD = -1;
+                double enFark = -esik;
+                for (const int B : adaylar) {
+                    const double onceA = s_.maliyet(A), onceB = s_.maliyet(B);
+                    s_.birak(A, d1);
+                    s_.ata(B, d1, y1);
+                    for (int d2 = 0; d2 < D_ && butce_ > 0; ++d2) {
+                        const int y2 = d2 == d1 ? -1 : s_.gorev(B, d2);
+                        if (y2 < 0 || s_.gorev(A, d2) >= 0) continue;
+                        const Tur& t2 = tur(d2, y2);
+                        // Taking back a duty of the same kind undoes the point of the exchange.
+                        if ((t1.gece && t2.gece) || (t1.haftaSonu && t2.haftaSonu) || (t1.tatil && t2.tatil)) continue;
+                        if (!s_.temel(A, d2, y2) || !harca()) continue;
+                        s_.birak(B, d2);
+                        if (s_.alabilir(A, d2, y2)) {
+                            s_.ata(A, d2, y2);
+                            const double f = (s_.maliyet(A) - onceA) + (s_.maliyet(B) - onceB);
+                            if (f < enFark) {
+                                enFark = f;
+                                enB = B;
+                                enD = d2;
+                            }
+                            s_.birak(A, d2);
+                        }
+                        s_.ata(B, d2, y2);
+                    }
+                    s_.birak(B, d1);
+                    s_.ata(A, d1, y1);
+                }
+                if (enB < 0) continue;
+                const int y2 = s_.gorev(enB, enD);
+                koy(A, d1, -1);
+                koy(enB, d1, y1);
+                koy(enB, enD, -1);
+                koy(A, enD, y2);
+                gunluk_.clear();
+                degisti = true;
+            }
+        }
+        return degisti;
+    }
+
+    const Hazirlik& h_;
+    Durum& s_;
+    const int P_, D_;
+    long long butce_;
+    double desenAgirligi_ = 1.0;
+    bool koruVar_ = false;
+    std::vector<int> ofs_;                // first place number of each day
+    std::vector<Tur> tur_;                // per place number
+    std::vector<std::vector<int>> kim_;   // persons with a new duty at each place
+    std::vector<std::vector<SabitAralik>> sabitler_;  // per person, by day number: tail, kept, next month
+    std::vector<std::vector<Durak>> katman_;
+    std::vector<int> secenekTamponu_;
+    std::vector<std::int64_t> sonTamponu_;
+    std::vector<int> yuvaTamponu_;
+    std::vector<int> kitlik_;
+    std::vector<char> doldurulur_;
+    // Chains: the log of moves to undo, who moved already, places whose filling failed in
+    // the current search and at which depth.
+    std::vector<Kayit> gunluk_;
+    std::vector<char> zincirde_;
+    std::vector<unsigned> denendi_;
+    std::vector<int> derinlik_;
+    unsigned nesil_ = 0;
+    long long zincirSiniri_ = 0;
+};
+
+}  // namespace dagitim_detay

@@ -1,0 +1,132 @@
+// The improvement after the tries, over generated workplaces and with every option: the
+// month it gives never has more empty places nor a higher cost than the best try, breaks no
+// rule, keeps everything the run keeps and fills only the days the run fills. The cost of a
+// month is counted from the month alone (ayMaliyeti); for a try it must be the very cost the
+// try counted on its way.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "motor/dagitim.h"
+#include "motor/dagitim_hazirlik.h"
+#include "motor/dagitim_hizli.h"
+#include "motor/dagitim_iyilestirme.h"
+#include "motor/denetim.h"
+#include "motor/ornekler.h"
+#include "tests/motor/dagitim_durumlari.h"
+#include "tests/ortak/uretec.h"
+
+namespace {
+
+using namespace dagitim_detay;
+
+// The assignments of a month that are not in the run's start list (kept, blank marks,
+// carried), as the places they fill.
+std::vector<Atama> yeniAtamalar(const Hazirlik& h, std::vector<Atama> l) {
+    for (const auto* bas : {&h.korunan, &h.bosIsaretler, &h.tasinan})
+        for (const Atama& a : *bas) {
+            const auto it = std::find(l.begin(), l.end(), a);
+            EXPECT_NE(it, l.end()) << "kept out: " << a.p << " " << a.g << " " << a.n << " " << a.v;
+            if (it != l.end()) l.erase(it);
+        }
+    return l;
+}
+
+std::vector<YeniGorev> gorevler(const Hazirlik& h, const std::vector<Atama>& yeni) {
+    std::unordered_map<std::string, int> gun;
+    for (int d = 0; d < h.gunSayisi(); ++d) gun.emplace(h.gun(d).yazi, d);
+    std::vector<std::array<int, 4>> l;
+    for (const Atama& a : yeni) l.push_back({gun.at(a.g), h.noktaNo.at(a.n), h.vardiyaNo.at(a.v), h.kisiNo.at(a.p)});
+    std::sort(l.begin(), l.end());
+    return yerlereEsle(h, l);
+}
+
+TEST(DagitimIyilestirme, DenemedenKotuOlmazKuralBozmazKorunaniKorur) {
+    int iyilesen = 0;
+    for (const auto& d : dagitimDurumlari())
+        for (std::uint64_t tohum = 1; tohum <= std::min<std::uint64_t>(d.tohumlar, 3); ++tohum) {
+            const std::string baglam = std::string(d.ad) + " tohum " + std::to_string(tohum);
+            SCOPED_TRACE(baglam);
+            const Isletme is = uretec::rastgeleIsletme(tohum, d.ayar);
+            const std::string& ay = d.ayar.ay;
+            DagitimSecenekleri s = d.secenekler;
+            s.deneme = 3;
+            const Hazirlik h = hazirla(is, ay, s);
+            s.iyilestirme = false;
+            const DagitimSonucu deneme = ayiDagit(is, ay, s);
+            s.iyilestirme = true;
+            const DagitimSonucu sonuc = ayiDagit(is, ay, s);
+
+            EXPECT_LE(sonuc.eksikSayisi(), deneme.eksikSayisi());
+            const std::vector<Atama> yeni = yeniAtamalar(h, sonuc.cizelge.atamalar);
+            const double once = ayMaliyeti(h, gorevler(h, yeniAtamalar(h, deneme.cizelge.atamalar)));
+            const double sonra = ayMaliyeti(h, gorevler(h, yeni));
+            EXPECT_LE(sonra, once);
+            iyilesen += sonra < once;
+            EXPECT_EQ(sonuc.desenSirasi, deneme.desenSirasi);
+
+            // New duties only on the days the run fills, by the engine; the empty places are
+            // those of the month as it stands.
+            std::unordered_set<std::string> yeniHucre;
+            for (const Atama& a : yeni) {
+                EXPECT_FALSE(a.e);
+                const auto d2 = std::find_if(h.gunler.begin(), h.gunler.end(), [&](const GunKaydi& g) { return g.yazi == a.g; });
+                ASSERT_NE(d2, h.gunler.end());
+                EXPECT_TRUE(h.doldurulur(static_cast<int>(d2 - h.gunler.begin()))) << a.g;
+                yeniHucre.insert(a.p + "|" + a.g);
+            }
+            EXPECT_EQ(eksikToplami(h, gorevler(h, yeni)), sonuc.eksikSayisi());
+
+            // The audit finds no hard rule broken by a new duty (kept duties set by hand may
+            // break rules of their own; a new one never joins them).
+            Isletme sonraki = is;
+            sonraki.cizelgeler[ay] = sonuc.cizelge;
+            for (const Uyari& u : cizelgeDenetle(sonraki, ay)) {
+                if (!u.kesin || u.tur == "eksik") continue;
+                for (const auto& k : u.kutular) EXPECT_FALSE(yeniHucre.contains(k)) << u.tur << " " << k << ": " << u.baslik;
+            }
+        }
+    // Not a stub: the generated months get better.
+    EXPECT_GT(iyilesen, 25);
+}
+
+TEST(DagitimIyilestirme, AyinMaliyetiDenemeninSaydigiMaliyettir) {
+    // The cost counted from the month alone is the one the try counts while it builds the
+    // month (week over 45 hours when a new duty crosses it, pattern, keep and long-night
+    // counts, the four fair shares). Not with wishes: the try's post exchange moves wished
+    // places without recounting them.
+    for (const auto& d : dagitimDurumlari()) {
+        if (d.secenekler.tercih) continue;
+        for (std::uint64_t tohum = 1; tohum <= 2; ++tohum) {
+            SCOPED_TRACE(std::string(d.ad) + " tohum " + std::to_string(tohum));
+            const Isletme is = uretec::rastgeleIsletme(tohum, d.ayar);
+            const Hazirlik h = hazirla(is, d.ayar.ay, d.secenekler);
+            for (int k = 0; k < 2; ++k) {
+                const DenemeSonucu r = sadeDeneme(h, denemeTohumu(k));
+                EXPECT_DOUBLE_EQ(ayMaliyeti(h, gorevler(h, yeniAtamalar(h, r.atamalar))), r.maliyet);
+            }
+        }
+    }
+}
+
+TEST(DagitimIyilestirme, OrneklerDahaAdil) {
+    // The samples' months are fairer after the improvement: the cost goes down and no place
+    // is left empty that the tries filled.
+    const TarihSaat an = tarihSaatYap(Tarih{2026, 3, 10}, 9);
+    for (const auto& o : ornekSecenekleri()) {
+        SCOPED_TRACE(std::string(o.ad));
+        const Isletme is = o.olustur(an);
+        DagitimSecenekleri s;
+        const Hazirlik h = hazirla(is, "2026-03", s);
+        s.iyilestirme = false;
+        const DagitimSonucu deneme = ayiDagit(is, "2026-03", s);
+        s.iyilestirme = true;
+        const DagitimSonucu sonuc = ayiDagit(is, "2026-03", s);
+        EXPECT_LE(sonuc.eksikSayisi(), deneme.eksikSayisi());
+        EXPECT_LT(ayMaliyeti(h, gorevler(h, yeniAtamalar(h, sonuc.cizelge.atamalar))),
+                  ayMaliyeti(h, gorevler(h, yeniAtamalar(h, deneme.cizelge.atamalar))));
+    }
+}
+
+}  // namespace
