@@ -1,6 +1,7 @@
-// belvan-arac dagit DOSYA AY [--deneme N] [--baslangic GÜN] [--koru] [--cikti DOSYA]:
-// distributes the month as the schedule page does, writes the workplace back (or to the
-// --cikti file, in the same form) and tells how many places stayed empty.
+// belvan-arac dagit DOSYA AY [--deneme N] [--baslangic GÜN] [--koru] [--iyilestirme var|yok]
+// [--cikti DOSYA]: distributes the month as the schedule page does, writes the workplace back
+// (or to the --cikti file, in the same form) and tells how many places stayed empty.
+// "--iyilestirme yok" keeps the best try as it is, without the improvement that follows.
 #include <charconv>
 
 #include "arac/geri_yaz.h"
@@ -11,7 +12,7 @@
 namespace arac {
 
 int dagitKomutu(const Argumanlar& argumanlar, std::ostream& cikti) {
-    const auto a = argumanlariAyir(argumanlar, {"--deneme", "--baslangic", "--cikti"}, {"--koru"});
+    const auto a = argumanlariAyir(argumanlar, {"--deneme", "--baslangic", "--iyilestirme", "--cikti"}, {"--koru"});
     konumluSayisi(a, 2);
     const std::string& yol = a.konumlu[0];
     const std::string& ay = a.konumlu[1];
@@ -31,6 +32,11 @@ int dagitKomutu(const Argumanlar& argumanlar, std::ostream& cikti) {
         s.baslangic = it->second;
     }
     s.koru = a.var("--koru");
+    if (const auto it = a.secenekler.find("--iyilestirme"); it != a.secenekler.end()) {
+        if (it->second != "var" && it->second != "yok")
+            throw KullanimHatasi("--iyilestirme var ya da yok olmalı: " + it->second);
+        s.iyilestirme = it->second == "var";
+    }
     const auto hedef = a.secenekler.find("--cikti");
 
     const std::string bayt = dosyaOku(yol);

@@ -30,9 +30,10 @@ const std::vector<Komut>& komutlar() {
          "Örnek işletmeyi (güvenlik ve lojistik, fabrika ya da huzurevi) bugünden başlayarak kurar ve .belvan "
          "dosyası olarak yazar.",
          ornekKomutu},
-        {"dagit", "dagit DOSYA AY [--deneme N] [--baslangic GÜN] [--koru] [--cikti DOSYA]",
-         "Ayı dağıtır (--baslangic: bu günden itibaren; --koru: mevcut çizelgeye yakın kal), işletmeyi dosyaya "
-         "(ya da --cikti dosyasına) yazar ve kaç yerin boş kaldığını söyler.",
+        {"dagit", "dagit DOSYA AY [--deneme N] [--baslangic GÜN] [--koru] [--iyilestirme var|yok] [--cikti DOSYA]",
+         "Ayı dağıtır (--baslangic: bu günden itibaren; --koru: mevcut çizelgeye yakın kal; --iyilestirme yok: "
+         "denemelerin en iyisini iyileştirmeden bırak), işletmeyi dosyaya (ya da --cikti dosyasına) yazar ve kaç "
+         "yerin boş kaldığını söyler.",
          dagitKomutu},
     };
     return tablo;

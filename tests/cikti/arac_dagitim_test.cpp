@@ -143,6 +143,21 @@ TEST_F(AracDagitim, BosYerSayisiVeSecenekler) {
     EXPECT_EQ(simdiki, once);
 }
 
+TEST_F(AracDagitim, IyilestirmeYokDenemelerinAyiniYazar) {
+    const Isletme once = ornekFabrika(sabah());
+    for (const char* deger : {"yok", "var"}) {
+        SCOPED_TRACE(deger);
+        const fs::path yol = yaz(std::string("f-") + deger + ".belvan", isletmeDosyasi(once));
+        const Sonuc s = calistir({"dagit", yol.string(), "2026-03", "--deneme", "2", "--iyilestirme", deger});
+        ASSERT_EQ(s.kod, 0) << s.hata;
+        DagitimSecenekleri d;
+        d.deneme = 2;
+        d.iyilestirme = std::string_view(deger) == "var";
+        const DagitimSonucu r = ayiDagit(isletmeDosyasiOku(isletmeDosyasi(once)), "2026-03", d);
+        EXPECT_EQ(isletmeDosyasiOku(oku(yol)).cizelgeler.at("2026-03").atamalar, r.cizelge.atamalar);
+    }
+}
+
 TEST_F(AracDagitim, HataliGirdiDosyayaDokunmaz) {
     const std::string icerik = isletmeDosyasi(ornekHuzurevi(sabah()));
     const fs::path yol = yaz("h.belvan", icerik);
@@ -152,6 +167,7 @@ TEST_F(AracDagitim, HataliGirdiDosyayaDokunmaz) {
              {"dagit", yol.string(), "2026-03", "--deneme", "beş"},
              {"dagit", yol.string(), "2026-03", "--baslangic", "2026-02-30"},
              {"dagit", yol.string(), "2026-03", "--bilinmez"},
+             {"dagit", yol.string(), "2026-03", "--iyilestirme", "belki"},
              {"dagit", yol.string()}}) {
         const Sonuc s = calistir(a);
         EXPECT_EQ(s.kod, 2) << a.back();
