@@ -1,8 +1,9 @@
 // Distributing one month: the three samples and generated workplaces of 200, 1000 and
-// 2000 people, with 10 tries as the schedule page asks. The thread variants compare one
-// thread with two on the same 1000-person month. "tepeBellekMB" is the process's peak
-// resident memory so far: run one benchmark alone (--benchmark_filter) to read it for that
-// size.
+// 2000 people, with 10 tries as the schedule page asks, and the improvement after them.
+// BM_Denemeler gives the tries alone (improvement off). The thread variants compare one
+// thread with two on the same 1000-person month. The CPU column is the whole process's
+// (every thread). "tepeBellekMB" is the process's peak resident memory so far: run one
+// benchmark alone (--benchmark_filter) to read it for that size.
 
 #include <sys/resource.h>
 
@@ -24,9 +25,10 @@ double tepeBellekMB() {
     return static_cast<double>(r.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
-void dagit(benchmark::State& state, const Isletme& is, int iplik) {
+void dagit(benchmark::State& state, const Isletme& is, int iplik, bool iyilestirme = true) {
     DagitimSecenekleri s;
     s.deneme = 10;
+    s.iyilestirme = iyilestirme;
     int eksik = 0;
     std::size_t atama = 0;
     for (auto _ : state) {
@@ -44,9 +46,9 @@ void dagit(benchmark::State& state, const Isletme& is, int iplik) {
 void BM_OrnekGuvenlik(benchmark::State& state) { dagit(state, ornekIsletme(bugun()), 0); }
 void BM_OrnekFabrika(benchmark::State& state) { dagit(state, ornekFabrika(bugun()), 0); }
 void BM_OrnekHuzurevi(benchmark::State& state) { dagit(state, ornekHuzurevi(bugun()), 0); }
-BENCHMARK(BM_OrnekGuvenlik)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_OrnekFabrika)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_OrnekHuzurevi)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OrnekGuvenlik)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_OrnekFabrika)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_OrnekHuzurevi)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 const Isletme& buyuk(int kisi) {
     static std::map<int, Isletme> onbellek;
@@ -57,10 +59,16 @@ const Isletme& buyuk(int kisi) {
 
 // Range: people.
 void BM_Buyuk(benchmark::State& state) { dagit(state, buyuk(static_cast<int>(state.range(0))), 0); }
-BENCHMARK(BM_Buyuk)->Arg(200)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Buyuk)->Arg(200)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+void BM_Denemeler(benchmark::State& state) { dagit(state, buyuk(static_cast<int>(state.range(0))), 0, false); }
+BENCHMARK(BM_Denemeler)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // Range: threads, on the 1000-person month.
 void BM_Iplik1000(benchmark::State& state) { dagit(state, buyuk(1000), static_cast<int>(state.range(0))); }
-BENCHMARK(BM_Iplik1000)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Iplik1000)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+void BM_Iplik1000Denemeler(benchmark::State& state) {
+    dagit(state, buyuk(1000), static_cast<int>(state.range(0)), false);
+}
+BENCHMARK(BM_Iplik1000Denemeler)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
