@@ -1,6 +1,8 @@
 #include "veri/kayit_iscisi.h"
 
 #include <exception>
+#include <sys/resource.h>
+#include <unistd.h>
 
 KayitIscisi::KayitIscisi(std::function<void()> bitti) : bitti_(std::move(bitti)) {}
 
@@ -39,6 +41,9 @@ std::vector<KayitIscisi::Sonuc> KayitIscisi::sonuclar() {
 }
 
 void KayitIscisi::calis() {
+    // Below the interface thread: on a busy computer the screen comes first and the save
+    // takes a little longer. A refusal changes nothing.
+    (void)::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
     for (;;) {
         std::unique_lock l(m_);
         cv_.wait(l, [this] { return bekleyen_ || bitir_; });

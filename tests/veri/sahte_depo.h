@@ -34,7 +34,7 @@ public:
         }
         ic.kaydet(isletme);
         std::lock_guard l(kilit_);
-        yazilanAdlar_.push_back(isletme.ad);
+        yazilanlar_.push_back(isletme);
         ++kayitSayisi;
     }
     std::vector<CizelgeSurumu> surumler(std::string_view id, std::string_view ay) override {
@@ -55,10 +55,15 @@ public:
         if (!metin) throw std::logic_error("kayıt yok");
         return isletmeNesnesiOku(*metin);
     }
-    // The names of the workplaces stored so far, in the order they were written.
-    std::vector<std::string> yazilanAdlar() const {
+    // The workplaces stored so far, in the order they were written, and their names.
+    std::vector<Isletme> yazilanlar() const {
         std::lock_guard l(kilit_);
-        return yazilanAdlar_;
+        return yazilanlar_;
+    }
+    std::vector<std::string> yazilanAdlar() const {
+        std::vector<std::string> adlar;
+        for (const Isletme& i : yazilanlar()) adlar.push_back(i.ad);
+        return adlar;
     }
 
     // Saves from now on wait until the gate opens again.
@@ -91,5 +96,5 @@ private:
     std::condition_variable degisti_;
     bool kapiAcik_ = true;
     int kapidakiler_ = 0;
-    std::vector<std::string> yazilanAdlar_;
+    std::vector<Isletme> yazilanlar_;
 };
