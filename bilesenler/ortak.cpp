@@ -6,9 +6,11 @@
 #include <QContextMenuEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -120,13 +122,36 @@ QAction* girdi(QMenu* menu, const QString& yazi, QKeySequence::StandardKey tus, 
     return e;
 }
 
-// Turns the context-menu request of any text field into our menu.
+// Qt 6.4's multi-line text fields crash when they paste from a clipboard that offers no
+// format at all (nothing was ever copied in this X session); such a paste would insert
+// nothing anyway, so it is dropped.
+bool bosPanodanYapistirma(QObject* nesne, QEvent* olay) {
+    QClipboard::Mode kaynak = QClipboard::Clipboard;
+    QObject* alan = nesne;
+    if (olay->type() == QEvent::KeyPress) {
+        if (!static_cast<QKeyEvent*>(olay)->matches(QKeySequence::Paste)) return false;
+    } else if (olay->type() == QEvent::MouseButtonRelease) {
+        // The middle button pastes the selection, on the field's viewport.
+        if (static_cast<QMouseEvent*>(olay)->button() != Qt::MiddleButton) return false;
+        kaynak = QClipboard::Selection;
+        alan = nesne->parent();
+    } else {
+        return false;
+    }
+    if (!qobject_cast<QTextEdit*>(alan) && !qobject_cast<QPlainTextEdit*>(alan)) return false;
+    const QMimeData* pano = QGuiApplication::clipboard()->mimeData(kaynak);
+    return !pano || pano->formats().isEmpty();
+}
+
+// Turns the context-menu request of any text field into our menu (and keeps the text
+// fields from pasting an empty clipboard).
 class MetinMenusuSuzgeci : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override {
+        if (bosPanodanYapistirma(nesne, olay)) return true;
         if (olay->type() != QEvent::ContextMenu) return false;
         auto* w = qobject_cast<QWidget*>(nesne);
         if (!w) return false;

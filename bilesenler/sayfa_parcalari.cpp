@@ -17,7 +17,7 @@ QLabel* alanBasligi(const QString& yazi, QWidget* ebeveyn) {
     return l;
 }
 
-QVBoxLayout* sayfaSutunu(QScrollArea* alan, int enGenis) {
+QVBoxLayout* sayfaSutunu(QScrollArea* alan, int enGenis, bool ortada) {
     alan->setWidgetResizable(true);
     alan->setFrameShape(QFrame::NoFrame);
     auto* ic = new QWidget;
@@ -26,8 +26,9 @@ QVBoxLayout* sayfaSutunu(QScrollArea* alan, int enGenis) {
     dis->setContentsMargins(36, 30, 36, 36);
     auto* sutun = new QWidget(ic);
     sutun->setMaximumWidth(enGenis);
-    dis->addWidget(sutun, 1);
-    dis->addStretch(0);
+    if (ortada) dis->addStretch(1);
+    dis->addWidget(sutun, ortada ? 1000 : 1);
+    dis->addStretch(ortada ? 1 : 0);
     auto* duzen = new QVBoxLayout(sutun);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(0);

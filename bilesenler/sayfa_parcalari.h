@@ -18,9 +18,9 @@ class QVBoxLayout;
 QLabel* alanBasligi(const QString& yazi, QWidget* ebeveyn);
 
 // The content of a page that scrolls as a whole: `alan` gets a transparent content widget
-// with the pages' margins and, on its left, a column at most `enGenis` wide. Gives the
-// column's layout (no spacing: the page sets its own).
-QVBoxLayout* sayfaSutunu(QScrollArea* alan, int enGenis);
+// with the pages' margins and, on its left (or centred), a column at most `enGenis` wide.
+// Gives the column's layout (no spacing: the page sets its own).
+QVBoxLayout* sayfaSutunu(QScrollArea* alan, int enGenis, bool ortada = false);
 // A page's action that adds something ("Nokta ekle"): a primary button with the plus icon.
 QPushButton* artiDugmesi(const QString& yazi, QWidget* ebeveyn);
 

@@ -298,6 +298,33 @@ Cizim cizim(Simge s) {
             l << yuvarlakDortgen(3.5, 3.5, 17, 17, 3) << cokgen({{12, 7.5}, {12, 16.5}})
               << cokgen({{7.5, 12}, {16.5, 12}});
             break;
+        case Simge::otel:
+            // A bed: head board, mattress, legs, a pillow.
+            l << cokgen({{3, 5.5}, {3, 19.5}}) << cokgen({{3, 15.5}, {21, 15.5}, {21, 19.5}})
+              << cokgen({{3, 11.5}, {18.5, 11.5}, {21, 14}, {21, 15.5}})
+              << yuvarlakDortgen(5.5, 8, 5, 3.5, 1.5);
+            break;
+        case Simge::magaza:
+            // A shop front: striped awning over a door and a window.
+            l << cokgen({{4, 3.5}, {20, 3.5}, {21.5, 9}, {2.5, 9}}, true)
+              << cokgen({{4, 9}, {4, 20.5}, {20, 20.5}, {20, 9}})
+              << cokgen({{9.5, 20.5}, {9.5, 14}, {14.5, 14}, {14.5, 20.5}})
+              << cokgen({{8.5, 3.5}, {8, 9}}) << cokgen({{15.5, 3.5}, {16, 9}});
+            break;
+        case Simge::dogrulandi:
+            {
+                // A rosette with a check: eight bumps around the centre.
+                QPainterPath p;
+                for (int i = 0; i <= 16; ++i) {
+                    const double aci = i * M_PI / 8 - M_PI / 2;
+                    const double r = (i % 2 == 0) ? 9.6 : 7.6;
+                    const QPointF n(12 + r * std::cos(aci), 12 + r * std::sin(aci));
+                    if (i == 0) p.moveTo(n); else p.lineTo(n);
+                }
+                p.closeSubpath();
+                l << p << cokgen({{8.3, 12.2}, {10.9, 14.8}, {15.8, 9.6}});
+            }
+            break;
         case Simge::indir:
             l << cokgen({{12, 3.5}, {12, 15}}) << cokgen({{7, 10}, {12, 15}, {17, 10}})
               << cokgen({{4, 16}, {4, 20}, {20, 20}, {20, 16}});

@@ -43,6 +43,13 @@ std::vector<VardiyaEtiketi> vardiyaEtiketleri(const Isletme& isletme, const Vard
 }
 
 VardiyaSatiri::VardiyaSatiri(const Isletme& isletme, const Vardiya& vardiya, bool silinebilir, QWidget* ebeveyn)
+    : VardiyaSatiri(vardiya, vardiyaEtiketleri(isletme, vardiya), silinebilir, ebeveyn) {}
+
+VardiyaSatiri::VardiyaSatiri(const Vardiya& vardiya, bool silinebilir, QWidget* ebeveyn)
+    : VardiyaSatiri(vardiya, {}, silinebilir, ebeveyn) {}
+
+VardiyaSatiri::VardiyaSatiri(const Vardiya& vardiya, const std::vector<VardiyaEtiketi>& etiketler, bool silinebilir,
+                             QWidget* ebeveyn)
     : QWidget(ebeveyn), id_(vardiya.id) {
     setObjectName(QStringLiteral("vardiya-") + q(vardiya.id));
     auto* duzen = new QHBoxLayout(this);
@@ -58,12 +65,13 @@ VardiyaSatiri::VardiyaSatiri(const Isletme& isletme, const Vardiya& vardiya, boo
     bilgi_ = new QLabel(vardiyaBilgisi(vardiya), this);
     bilgi_->setProperty("rol", QStringLiteral("ikincil"));
     govde->addWidget(bilgi_);
-    auto* etiketler = new QWidget(this);
-    auto* akis = new AkisDuzeni(etiketler, 6, 6);
-    akis->setContentsMargins(0, 6, 0, 0);
-    for (const VardiyaEtiketi& e : vardiyaEtiketleri(isletme, vardiya))
-        akis->addWidget(new Etiket(e.metin, e.simge, e.uyari, etiketler));
-    govde->addWidget(etiketler);
+    if (!etiketler.empty()) {
+        auto* alan = new QWidget(this);
+        auto* akis = new AkisDuzeni(alan, 6, 6);
+        akis->setContentsMargins(0, 6, 0, 0);
+        for (const VardiyaEtiketi& e : etiketler) akis->addWidget(new Etiket(e.metin, e.simge, e.uyari, alan));
+        govde->addWidget(alan);
+    }
     duzen->addLayout(govde, 1);
 
     duzenle_ = simgeDugmesi(Simge::kalem, QStringLiteral("Düzenle"), this, SimgeRengi::ikinciYazi, 20);

@@ -29,6 +29,8 @@ class VardiyaSatiri : public QWidget {
     Q_OBJECT
 public:
     VardiyaSatiri(const Isletme& isletme, const Vardiya& vardiya, bool silinebilir, QWidget* ebeveyn = nullptr);
+    // Without labels: the setup wizard lists shifts before there is a workplace to judge them in.
+    VardiyaSatiri(const Vardiya& vardiya, bool silinebilir, QWidget* ebeveyn = nullptr);
 
     const std::string& vardiyaId() const { return id_; }
     QLabel* ad() const { return ad_; }
@@ -43,6 +45,9 @@ signals:
     void silIstendi();
 
 private:
+    VardiyaSatiri(const Vardiya& vardiya, const std::vector<VardiyaEtiketi>& etiketler, bool silinebilir,
+                  QWidget* ebeveyn);
+
     std::string id_;
     QLabel* ad_;
     QLabel* bilgi_;
