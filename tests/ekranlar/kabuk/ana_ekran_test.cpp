@@ -56,6 +56,11 @@ private slots:
 
     void isletmeYokkenBolumlerAcilmaz() {
         denemeSayfasiKaydet(Bolum::personel);
+        // A section whose page this build would not have.
+        sayfalariKaydet();
+        const SayfaKaydi izinler = *sayfaKaydi(Bolum::izinler);
+        sayfaKaydet(Bolum::izinler, {});
+        const auto geriKoy = qScopeGuard([&] { sayfaKaydet(Bolum::izinler, izinler); });
         KabukOrtami o;
         AnaEkran ekran(*o.uygulama, o.saat.saat());
         ekran.resize(1300, 800);
