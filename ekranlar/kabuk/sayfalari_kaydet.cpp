@@ -9,6 +9,7 @@
 #include "ekranlar/cizelge/cizelge_sayfasi.h"
 #include "ekranlar/cizelge/yerine_penceresi.h"
 #include "ekranlar/izinler/izinler_sayfasi.h"
+#include "ekranlar/kurallar/kurallar_sayfasi.h"
 #include "ekranlar/surumler/surumler_penceresi.h"
 #include "ekranlar/yedekler/yedekler_penceresi.h"
 #include "ekranlar/kabuk/sayfa_kayitlari.h"
@@ -51,6 +52,13 @@ void noktalarVeVardiyalarSayfalariniKaydet() {
                                     {}});
 }
 
+void kurallarSayfasiniKaydet() {
+    sayfaKaydet(Bolum::kurallar, {[](const SayfaBaglami& b, QWidget* ebeveyn) -> QWidget* {
+                                      return new KurallarSayfasi(b.durum, b.saat, ebeveyn);
+                                  },
+                                  {}});
+}
+
 void yedeklerPenceresiniKaydet() {
     // "Now" of the start page's backup reminder, which reads the time a file was saved.
     ekranKancalari().yedeklerPenceresi = [](QWidget* baglam, UygulamaDurumu& uygulama) {
@@ -89,5 +97,6 @@ void sayfalariKaydet() {
     ciktilarSayfasiniKaydet();
     yedeklerPenceresiniKaydet();
     noktalarVeVardiyalarSayfalariniKaydet();
+    kurallarSayfasiniKaydet();
     ekranKancalari().yardimPenceresi = yardimPenceresi;
 }
