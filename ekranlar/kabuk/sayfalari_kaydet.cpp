@@ -9,6 +9,7 @@
 #include "ekranlar/cizelge/cizelge_sayfasi.h"
 #include "ekranlar/cizelge/yerine_penceresi.h"
 #include "ekranlar/izinler/izinler_sayfasi.h"
+#include "ekranlar/personel/personel_sayfasi.h"
 #include "ekranlar/kurallar/kurallar_sayfasi.h"
 #include "ekranlar/surumler/surumler_penceresi.h"
 #include "ekranlar/yedekler/yedekler_penceresi.h"
@@ -86,6 +87,13 @@ void izinlerVeYerineKimKaydet() {
     };
 }
 
+void personelSayfasiniKaydet() {
+    sayfaKaydet(Bolum::personel, {[](const SayfaBaglami& b, QWidget* ebeveyn) -> QWidget* {
+                                      return new PersonelSayfasi(b.durum, b.saat, ebeveyn);
+                                  },
+                                  {}});
+}
+
 }  // namespace
 
 void sayfalariKaydet() {
@@ -93,6 +101,7 @@ void sayfalariKaydet() {
     if (kaydedildi) return;
     kaydedildi = true;
     cizelgeSayfasiniKaydet();
+    personelSayfasiniKaydet();
     izinlerVeYerineKimKaydet();
     ciktilarSayfasiniKaydet();
     yedeklerPenceresiniKaydet();

@@ -1,14 +1,12 @@
 #include "ekranlar/personel/liste_penceresi.h"
 
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextBlock>
 #include <QTimer>
-#include <algorithm>
 
 #include "bilesenler/liste_kutusu.h"
+#include "bilesenler/satir_yuksekligi.h"
 #include "ekranlar/personel/liste_onizlemesi.h"
 #include "motor/liste_onizlemesi.h"
 
@@ -69,11 +67,7 @@ void ListePenceresi::coz() {
 
 void ListePenceresi::yuksekligiAyarla() {
     // Between 8 and 12 lines: the field grows with the list, then scrolls.
-    const int satir = std::clamp(alan_->document()->blockCount(), enAzSatir, enCokSatir);
-    const QFontMetrics fm(alan_->font());
-    const QMargins m = alan_->contentsMargins();
-    alan_->setFixedHeight(satir * fm.lineSpacing() + 2 * static_cast<int>(alan_->document()->documentMargin()) +
-                          m.top() + m.bottom() + 2 * alan_->frameWidth());
+    satiraGoreYukseklik(alan_, enAzSatir, enCokSatir);
 }
 
 std::optional<ListeCozumu> listePenceresi(QWidget* baglam, const Isletme& isletme) {
