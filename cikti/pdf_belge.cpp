@@ -1,11 +1,18 @@
 #include "cikti/pdf_belge.h"
 
+#include "cikti/pdf_metin.h"
+#include "cikti/pdf_yazar_ekleyici.h"
+
 #include <QBuffer>
 #include <QPageLayout>
 #include <QPdfWriter>
-#include <QRegularExpression>
 
+#include <algorithm>
 #include <deque>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace pdf {
 
@@ -14,6 +21,9 @@ namespace {
 constexpr double kPay = 1e-6;
 // Overflow is cut a little outside the area, so that lines on its edge keep their full width.
 constexpr double kKesmePayi = 1;
+// However tall a header or footer grows, it leaves the body this much of the page.
+constexpr double kUstSiniri = 0.5;
+constexpr double kAltSiniri = 0.25;
 
 QPageLayout sayfaDuzeni(const SayfaBicimi& b) {
     const QPageSize boyut(b.boyut == KagitBoyu::A3 ? QPageSize::A3 : QPageSize::A4);
@@ -21,69 +31,169 @@ QPageLayout sayfaDuzeni(const SayfaBicimi& b) {
                        QMarginsF(0, 0, 0, 0), QPageLayout::Point);
 }
 
-double yuksekligi(const SayfaUretici& uretici, const SayfaBilgisi& bilgi, double genislik) {
-    if (!uretici)
-        return 0;
-    const OgeP oge = uretici(bilgi);
-    return oge ? oge->olc(genislik).height() : 0;
+QRectF sayfaAlani(const SayfaBicimi& bicim, double kenar) {
+    const QSizeF boyut = bicim.noktalar();
+    return QRectF(kenar, kenar, boyut.width() - 2 * kenar, boyut.height() - 2 * kenar);
 }
 
-QByteArray pdfMetni(const QString& metin) {
-    QByteArray onaltilik = "FEFF";
-    for (const QChar c : metin)
-        onaltilik += QByteArray::number(c.unicode(), 16).rightJustified(4, '0').toUpper();
-    return "<" + onaltilik + ">";
+QRectF kesmeAlani(const QRectF& r) {
+    return aygitta(r.adjusted(-kKesmePayi, -kKesmePayi, kKesmePayi, kKesmePayi));
 }
 
-// Qt's writer has no author entry; it is added to the information dictionary afterwards and
-// every byte offset behind it is moved. The file is left as it was when its layout is unfamiliar.
-bool yazarEkle(QByteArray& pdf, const QString& yazar) {
-    if (yazar.isEmpty())
-        return true;
-    const qsizetype xref = pdf.lastIndexOf("\nxref\n");
-    if (xref < 0)
-        return false;
-    static const QRegularExpression bilgiRe(QStringLiteral("/Info (\\d+) 0 R"));
-    const auto bilgi = bilgiRe.match(QString::fromLatin1(pdf.mid(xref)));
-    if (!bilgi.hasMatch())
-        return false;
-    const QByteArray nesneBasi = "\n" + bilgi.captured(1).toLatin1() + " 0 obj\n<<";
-    const qsizetype nesne = pdf.indexOf(nesneBasi);
-    if (nesne < 0 || nesne > xref)
-        return false;
-    const qsizetype yer = nesne + nesneBasi.size();
-    const QByteArray ek = "\n/Author " + pdfMetni(yazar);
-    const qsizetype kayma = ek.size();
+struct Yerlesim {
+    OgeP oge;
+    double y = 0;  // from the top of the body
+    double yukseklik = 0;
+};
 
-    // Cross-reference entries: "0000000009 00000 n \n", 20 bytes each.
-    QByteArray tablo = pdf.mid(xref + 1);
-    QList<QByteArray> satirlar = tablo.split('\n');
-    bool sonrakiStartxref = false;
-    for (QByteArray& satir : satirlar) {
-        if (sonrakiStartxref) {
-            bool tamam = false;
-            const qlonglong eski = satir.trimmed().toLongLong(&tamam);
-            if (!tamam)
-                return false;
-            satir = QByteArray::number(eski + kayma);
-            sonrakiStartxref = false;
-            continue;
-        }
-        if (satir == "startxref") {
-            sonrakiStartxref = true;
-            continue;
-        }
-        if (satir.size() >= 18 && (satir.at(17) == 'n') && satir.at(10) == ' ') {
-            bool tamam = false;
-            const qlonglong konum = satir.left(10).toLongLong(&tamam);
-            if (!tamam)
-                return false;
-            if (konum >= yer)
-                satir.replace(0, 10, QByteArray::number(konum + kayma).rightJustified(10, '0'));
-        }
+// Lays a flow out one page at a time, keeping only what is still to come.
+class Sayfalayici {
+public:
+    explicit Sayfalayici(SayfaAkisi akis)
+        : akis_(std::move(akis)), alan_(sayfaAlani(akis_.bicim, akis_.kenar)),
+          kuyruk_(akis_.icerik.begin(), akis_.icerik.end()), dipBekliyor_(akis_.dip != nullptr) {
+        // The real page numbers are known only when painting; a header or footer must not change
+        // height with them.
+        const SayfaBilgisi ornek{1, 2};
+        auto yukseklik = [&](const SayfaUretici& uretici) {
+            const OgeP oge = uretici ? uretici(ornek) : nullptr;
+            return oge ? oge->olc(alan_.width()).height() : 0.0;
+        };
+        ustYuksekligi_ = std::min(yukseklik(akis_.ust), alan_.height() * kUstSiniri);
+        altYuksekligi_ = std::min(yukseklik(akis_.alt), alan_.height() * kAltSiniri);
+        govdeYuksekligi_ = alan_.height() - ustYuksekligi_ - altYuksekligi_;
+        akis_.icerik.clear();
     }
-    pdf = pdf.left(yer) + ek + pdf.mid(yer, xref + 1 - yer) + satirlar.join('\n');
-    return true;
+
+    const SayfaBicimi& bicim() const { return akis_.bicim; }
+
+    // Lays out the next page into `sayfa`; false when the flow has no more (it has one at least).
+    bool sonraki(std::vector<Yerlesim>& sayfa) {
+        if (bitti_)
+            return false;
+        sayfa.clear();
+        const double genislik = alan_.width();
+        const double govde = govdeYuksekligi_;
+        double y = 0;
+        while (!kuyruk_.empty()) {
+            const OgeP oge = kuyruk_.front();
+            if (!oge || oge->sayfaSonu()) {
+                kuyruk_.pop_front();
+                if (oge && !sayfa.empty())
+                    return true;
+                continue;
+            }
+            const double kalan = govde - y;
+            const bool bos = sayfa.empty();
+            if (const std::optional<Bolum> bolum = oge->bol(genislik, kalan, bos)) {
+                if (!bolum->sigan) {
+                    if (!bos)
+                        return true;
+                    // Gives nothing even on an empty page: it gets the page and is cut.
+                    kuyruk_.pop_front();
+                    sayfa.push_back({oge, y, oge->olc(genislik).height()});
+                    y = govde;
+                    continue;
+                }
+                kuyruk_.pop_front();
+                sayfa.push_back({bolum->sigan, y, bolum->siganYukseklik});
+                y += bolum->siganYukseklik;
+                if (bolum->kalan) {
+                    kuyruk_.push_front(bolum->kalan);
+                    y = std::max(y, govde);
+                }
+                continue;
+            }
+            const double h = oge->olc(genislik).height();
+            if (h <= kalan + kPay || bos) {
+                // Taller than a whole page and not splittable: it gets the page and is cut.
+                kuyruk_.pop_front();
+                sayfa.push_back({oge, y, h});
+                y = h <= kalan + kPay ? y + h : govde;
+                continue;
+            }
+            return true;
+        }
+        if (dipBekliyor_) {
+            const double h = akis_.dip->olc(genislik).height();
+            if (h > govde - y + kPay && !sayfa.empty())
+                return true;  // at the foot of a page of its own
+            sayfa.push_back({akis_.dip, std::max(govde - h, 0.0), h});
+            dipBekliyor_ = false;
+        }
+        bitti_ = true;
+        return true;
+    }
+
+    void ciz(QPainter& p, const std::vector<Yerlesim>& sayfa, const SayfaBilgisi& bilgi) const {
+        const double genislik = alan_.width();
+        if (akis_.ust)
+            if (const OgeP ust = akis_.ust(bilgi)) {
+                const QRectF kutu(alan_.left(), alan_.top(), genislik, ustYuksekligi_);
+                p.save();
+                p.setClipRect(kesmeAlani(kutu));
+                ust->ciz(p, QRectF(kutu.topLeft(), QSizeF(genislik, ust->olc(genislik).height())));
+                p.restore();
+            }
+        const QRectF govde(alan_.left(), alan_.top() + ustYuksekligi_, genislik, govdeYuksekligi_);
+        p.save();
+        p.setClipRect(kesmeAlani(govde));
+        for (const Yerlesim& parca : sayfa)
+            parca.oge->ciz(p, QRectF(govde.left(), govde.top() + parca.y, govde.width(), parca.yukseklik));
+        p.restore();
+        if (akis_.alt)
+            if (const OgeP alt = akis_.alt(bilgi)) {
+                const double h = alt->olc(genislik).height();
+                const QRectF kutu(alan_.left(), alan_.bottom() - altYuksekligi_, genislik, altYuksekligi_);
+                p.save();
+                p.setClipRect(kesmeAlani(kutu));
+                alt->ciz(p, QRectF(alan_.left(), alan_.bottom() - h, genislik, h));
+                p.restore();
+            }
+    }
+
+private:
+    SayfaAkisi akis_;
+    QRectF alan_;
+    double ustYuksekligi_ = 0;
+    double altYuksekligi_ = 0;
+    double govdeYuksekligi_ = 0;
+    std::deque<OgeP> kuyruk_;
+    bool dipBekliyor_ = false;
+    bool bitti_ = false;
+};
+
+void tekSayfaCiz(QPainter& p, const TekSayfa& sayfa, const SayfaBilgisi& bilgi) {
+    if (!sayfa.icerik)
+        return;
+    if (const OgeP icerik = sayfa.icerik(bilgi)) {
+        const QRectF alan = sayfaAlani(sayfa.bicim, sayfa.kenar);
+        p.save();
+        p.setClipRect(kesmeAlani(alan));
+        icerik->ciz(p, alan);
+        p.restore();
+    }
+}
+
+// Layouts are kept per thread only while a document is being written.
+struct OnbellekTemizligi {
+    ~OnbellekTemizligi() { metinOnbelleginiBosalt(); }
+};
+
+// Qt's writer compresses every page through two buffers of 10 MB. With glibc's own limits that
+// memory goes back to the system after each page and is faulted in again for the next, a third
+// of the time of a document of a thousand pages. Blocks of up to 32 MB are taken from the heap
+// and up to 64 MB of freed heap is kept instead; the buffers' untouched pages are never
+// resident, so the peak does not grow. Set once for the process.
+void bellekSinirlariniAyarla() {
+#ifdef __GLIBC__
+    static const bool ayarlandi = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        mallopt(M_TRIM_THRESHOLD, 64 << 20);
+        return true;
+    }();
+    (void)ayarlandi;
+#endif
 }
 
 }  // namespace
@@ -92,99 +202,28 @@ QSizeF SayfaBicimi::noktalar() const { return sayfaDuzeni(*this).fullRectPoints(
 
 Belge::Belge(BelgeBilgisi bilgi) : bilgi_(std::move(bilgi)) {}
 
-void Belge::ekle(TekSayfa tek) {
-    Sayfa s;
-    s.bicim = tek.bicim;
-    s.kenar = tek.kenar;
-    s.tek = std::move(tek.icerik);
-    const QSizeF boyut = s.bicim.noktalar();
-    s.govdeYuksekligi = boyut.height() - 2 * s.kenar;
-    sayfalar_.push_back(std::move(s));
+void Belge::ekle(TekSayfa sayfa) { parcalar_.push_back({std::move(sayfa), {}}); }
+
+void Belge::ekle(SayfaAkisi akis) {
+    auto kalici = std::make_shared<const SayfaAkisi>(std::move(akis));
+    ekle(AkisUretici([kalici] { return *kalici; }));
 }
 
-void Belge::ekle(const SayfaAkisi& akis) {
-    const QSizeF boyut = akis.bicim.noktalar();
-    const double genislik = boyut.width() - 2 * akis.kenar;
+void Belge::ekle(AkisUretici uretici) { parcalar_.push_back({std::nullopt, std::move(uretici)}); }
 
-    auto yeniSayfa = [&]() -> Sayfa& {
-        Sayfa s;
-        s.bicim = akis.bicim;
-        s.kenar = akis.kenar;
-        s.ust = akis.ust;
-        s.alt = akis.alt;
-        // The real count is known only at the end; a header or footer must not change height with it.
-        const SayfaBilgisi gecici{sayfaSayisi() + 1, sayfaSayisi() + 2};
-        s.govdeUstu = yuksekligi(s.ust, gecici, genislik);
-        s.govdeYuksekligi = boyut.height() - 2 * s.kenar - s.govdeUstu - yuksekligi(s.alt, gecici, genislik);
-        sayfalar_.push_back(std::move(s));
-        return sayfalar_.back();
-    };
-
-    std::deque<OgeP> kuyruk(akis.icerik.begin(), akis.icerik.end());
-    Sayfa* sayfa = &yeniSayfa();
-    double y = 0;
-    while (!kuyruk.empty()) {
-        const OgeP oge = kuyruk.front();
-        kuyruk.pop_front();
-        if (!oge)
-            continue;
-        const double kalan = sayfa->govdeYuksekligi - y;
-        const double h = oge->olc(genislik).height();
-        if (h <= kalan + kPay) {
-            sayfa->parcalar.push_back({oge, y, h});
-            y += h;
+int Belge::sayfaSayisi() const {
+    int toplam = 0;
+    std::vector<Yerlesim> sayfa;
+    for (const Parca& parca : parcalar_) {
+        if (parca.tek) {
+            ++toplam;
             continue;
         }
-        const bool bos = sayfa->parcalar.empty();
-        if (const auto bolum = oge->bol(genislik, kalan, bos); bolum && bolum->sigan) {
-            sayfa->parcalar.push_back({bolum->sigan, y, bolum->sigan->olc(genislik).height()});
-            if (bolum->kalan)
-                kuyruk.push_front(bolum->kalan);
-            y = sayfa->govdeYuksekligi;
-            continue;
-        }
-        if (bos) {
-            // Taller than a whole page and not splittable: it gets the page and is cut.
-            sayfa->parcalar.push_back({oge, y, h});
-            y = sayfa->govdeYuksekligi;
-            continue;
-        }
-        kuyruk.push_front(oge);
-        sayfa = &yeniSayfa();
-        y = 0;
+        Sayfalayici sayfalayici(parca.akis());
+        while (sayfalayici.sonraki(sayfa))
+            ++toplam;
     }
-}
-
-void Belge::ciz(QPainter& p, const Sayfa& sayfa, const SayfaBilgisi& bilgi) const {
-    const QSizeF boyut = sayfa.bicim.noktalar();
-    const QRectF alan(sayfa.kenar, sayfa.kenar, boyut.width() - 2 * sayfa.kenar, boyut.height() - 2 * sayfa.kenar);
-    p.resetTransform();
-    p.scale(kOlcek, kOlcek);
-    p.setRenderHint(QPainter::Antialiasing);
-
-    if (sayfa.tek) {
-        if (const OgeP icerik = sayfa.tek(bilgi)) {
-            p.save();
-            p.setClipRect(alan.adjusted(-kKesmePayi, -kKesmePayi, kKesmePayi, kKesmePayi));
-            icerik->ciz(p, alan);
-            p.restore();
-        }
-        return;
-    }
-    if (sayfa.ust)
-        if (const OgeP ust = sayfa.ust(bilgi))
-            ust->ciz(p, QRectF(alan.left(), alan.top(), alan.width(), ust->olc(alan.width()).height()));
-    const QRectF govde(alan.left(), alan.top() + sayfa.govdeUstu, alan.width(), sayfa.govdeYuksekligi);
-    p.save();
-    p.setClipRect(govde.adjusted(-kKesmePayi, -kKesmePayi, kKesmePayi, kKesmePayi));
-    for (const Yerlesim& parca : sayfa.parcalar)
-        parca.oge->ciz(p, QRectF(govde.left(), govde.top() + parca.y, govde.width(), parca.yukseklik));
-    p.restore();
-    if (sayfa.alt)
-        if (const OgeP alt = sayfa.alt(bilgi)) {
-            const double h = alt->olc(alan.width()).height();
-            alt->ciz(p, QRectF(alan.left(), alan.bottom() - h, alan.width(), h));
-        }
+    return toplam;
 }
 
 QByteArray Belge::kaydet() const {
@@ -196,38 +235,91 @@ QByteArray Belge::kaydet() const {
 }
 
 YazmaSonucu Belge::yaz(QIODevice& hedef, const YazmaSecenekleri& secenekler) const {
-    QBuffer tampon;
-    tampon.open(QIODevice::WriteOnly);
+    bellekSinirlariniAyarla();
+    const OnbellekTemizligi temizlik;
+    const auto durdu = [&] { return secenekler.iptal && secenekler.iptal->load(); };
+
+    // First pass: the page count, and the paper of the first page.
+    int toplam = 0;
+    std::optional<SayfaBicimi> ilkBicim;
     {
-        QPdfWriter yazici(&tampon);
+        std::vector<Yerlesim> sayfa;
+        for (const Parca& parca : parcalar_) {
+            if (durdu())
+                return YazmaSonucu::iptal;
+            if (parca.tek) {
+                ++toplam;
+                ilkBicim = ilkBicim.value_or(parca.tek->bicim);
+                continue;
+            }
+            Sayfalayici sayfalayici(parca.akis());
+            ilkBicim = ilkBicim.value_or(sayfalayici.bicim());
+            while (sayfalayici.sonraki(sayfa))
+                ++toplam;
+        }
+    }
+
+    // Second pass: each page laid out again, painted and handed to the writer.
+    YazarEkleyici cikis(hedef, bilgi_.yazar);
+    {
+        QPdfWriter yazici(&cikis);
         yazici.setResolution(static_cast<int>(kCozunurluk));
         yazici.setTitle(bilgi_.baslik);
         yazici.setCreator(bilgi_.olusturan);
-        const std::vector<Sayfa> bos{Sayfa{}};
-        const std::vector<Sayfa>& sayfalar = sayfalar_.empty() ? bos : sayfalar_;
-        yazici.setPageLayout(sayfaDuzeni(sayfalar.front().bicim));
+        yazici.setPageLayout(sayfaDuzeni(ilkBicim.value_or(SayfaBicimi{})));
         QPainter p;
         if (!p.begin(&yazici))
             return YazmaSonucu::hata;
-        const int toplam = static_cast<int>(sayfalar.size());
-        for (int i = 0; i < toplam; ++i) {
-            if (i > 0) {
-                yazici.setPageLayout(sayfaDuzeni(sayfalar[static_cast<size_t>(i)].bicim));
-                if (!yazici.newPage())
-                    return YazmaSonucu::hata;
-            }
-            ciz(p, sayfalar[static_cast<size_t>(i)], SayfaBilgisi{i + 1, toplam});
+        int yazilan = 0;
+        auto sayfaAc = [&](const SayfaBicimi& bicim) {
+            if (yazilan == 0)
+                return true;
+            yazici.setPageLayout(sayfaDuzeni(bicim));
+            return yazici.newPage();
+        };
+        auto sayfaBitti = [&] {
+            ++yazilan;
             if (secenekler.ilerleme)
-                secenekler.ilerleme(i + 1, toplam);
-            if (secenekler.iptal && secenekler.iptal->load())
-                return YazmaSonucu::iptal;
+                secenekler.ilerleme(yazilan, toplam);
+            return !durdu();
+        };
+        auto hazirla = [&] {
+            p.resetTransform();
+            p.setRenderHint(QPainter::Antialiasing);
+        };
+        std::vector<Yerlesim> sayfa;
+        for (const Parca& parca : parcalar_) {
+            if (parca.tek) {
+                if (!sayfaAc(parca.tek->bicim))
+                    return YazmaSonucu::hata;
+                hazirla();
+                {
+                    const YazilarSonra yazilar(p);
+                    tekSayfaCiz(p, *parca.tek, SayfaBilgisi{yazilan + 1, toplam});
+                }
+                if (!sayfaBitti())
+                    return YazmaSonucu::iptal;
+                continue;
+            }
+            Sayfalayici sayfalayici(parca.akis());
+            while (sayfalayici.sonraki(sayfa)) {
+                if (!sayfaAc(sayfalayici.bicim()))
+                    return YazmaSonucu::hata;
+                hazirla();
+                {
+                    const YazilarSonra yazilar(p);
+                    sayfalayici.ciz(p, sayfa, SayfaBilgisi{yazilan + 1, toplam});
+                }
+                sayfa.clear();
+                if (!sayfaBitti())
+                    return YazmaSonucu::iptal;
+            }
         }
+        cikis.sonaGel();
         if (!p.end())
             return YazmaSonucu::hata;
     }
-    QByteArray pdf = tampon.data();
-    yazarEkle(pdf, bilgi_.yazar);
-    return hedef.write(pdf) == pdf.size() ? YazmaSonucu::tamam : YazmaSonucu::hata;
+    return cikis.bitir() ? YazmaSonucu::tamam : YazmaSonucu::hata;
 }
 
 }  // namespace pdf

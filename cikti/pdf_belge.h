@@ -1,8 +1,12 @@
 #pragma once
 // A PDF document made of single pages and page flows. A flow continues its content on as many
 // pages as it needs, with its header and footer on every page; long tables split between rows.
-// Pages are laid out when they are added and painted when the document is saved, so that every
-// footer can show the document's page count.
+//
+// Every footer may show the document's page count, so a document is laid out twice: once to
+// count its pages and once to paint them. Neither pass keeps a page: a flow given as a function
+// is built when a pass reaches it and dropped when its last page is done, and each page is
+// painted and written out before the next is laid out, so memory does not grow with the number
+// of pages.
 
 #include "cikti/pdf_oge.h"
 
@@ -12,6 +16,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QIODevice;
@@ -28,6 +33,7 @@ struct SayfaBicimi {
 };
 
 // Builds the content of a page once its number and the document's page count are known.
+// Its height must not depend on them.
 using SayfaUretici = std::function<OgeP(const SayfaBilgisi&)>;
 
 struct TekSayfa {
@@ -42,7 +48,11 @@ struct SayfaAkisi {
     SayfaUretici ust = {};      // header on every page (may be empty)
     SayfaUretici alt = {};      // footer on every page, at the bottom (may be empty)
     std::vector<OgeP> icerik = {};  // top to bottom; what does not fit goes on to the next page
+    OgeP dip = nullptr;  // after the content, at the foot of the last page's body (may be empty)
 };
+
+// Makes a flow when the document needs it; called once per pass, each call giving the same flow.
+using AkisUretici = std::function<SayfaAkisi()>;
 
 struct BelgeBilgisi {
     QString baslik = {};
@@ -62,34 +72,25 @@ public:
     explicit Belge(BelgeBilgisi bilgi);
 
     void ekle(TekSayfa sayfa);
-    void ekle(const SayfaAkisi& akis);
+    void ekle(SayfaAkisi akis);     // kept, with its content, until the document is dropped
+    void ekle(AkisUretici uretici);  // built only while a pass lays it out
 
-    int sayfaSayisi() const { return static_cast<int>(sayfalar_.size()); }
+    bool bos() const { return parcalar_.empty(); }
+    // Lays the flows out to count their pages.
+    int sayfaSayisi() const;
     // Paints every page and returns the bytes of the PDF file; empty when painting failed.
     QByteArray kaydet() const;
-    // Paints every page into `hedef`.
+    // Paints every page into `hedef` (open for writing), each written out before the next is made.
     YazmaSonucu yaz(QIODevice& hedef, const YazmaSecenekleri& secenekler = {}) const;
 
 private:
-    struct Yerlesim {
-        OgeP oge;
-        double y = 0;  // from the top of the body
-        double yukseklik = 0;
+    struct Parca {
+        std::optional<TekSayfa> tek;
+        AkisUretici akis;
     };
-    struct Sayfa {
-        SayfaBicimi bicim;
-        double kenar = 0;
-        SayfaUretici tek;
-        SayfaUretici ust;
-        SayfaUretici alt;
-        double govdeUstu = 0;  // header height when the page was laid out
-        double govdeYuksekligi = 0;
-        std::vector<Yerlesim> parcalar;
-    };
-    void ciz(QPainter& p, const Sayfa& sayfa, const SayfaBilgisi& bilgi) const;
 
     BelgeBilgisi bilgi_;
-    std::vector<Sayfa> sayfalar_;
+    std::vector<Parca> parcalar_;
 };
 
 }  // namespace pdf

@@ -33,10 +33,8 @@ public:
         QSizeF hedef = QSizeF(goruntu_.size()).scaled(boyut_, Qt::KeepAspectRatio);
         QRectF yer(QPointF(0, 0), hedef);
         yer.moveCenter(kutu.center());
-        p.save();
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(yer, goruntu_);
-        p.restore();
+        p.drawImage(aygitta(yer), goruntu_);
     }
 
 private:
@@ -44,12 +42,68 @@ private:
     QSizeF boyut_;
 };
 
+// A rectangle with rounded corners on whole device units; Qt's own rounded rectangle puts its
+// curve points between them.
+void yuvarlakDortgen(QPainter& p, const QRectF& noktalar, double yaricap) {
+    const QRectF r = aygitta(noktalar);
+    const double y = std::min({aygitta(yaricap), std::floor(r.width() / 2), std::floor(r.height() / 2)});
+    if (y <= 0) {
+        p.drawRect(r);
+        return;
+    }
+    // The control points of a quarter circle lie this far from the corner.
+    const double k = std::round(y * (1 - 0.5522847498));
+    const double sol = r.left(), sag = r.right(), ust = r.top(), alt = r.bottom();
+    QPainterPath yol;
+    yol.moveTo(sol + y, ust);
+    yol.lineTo(sag - y, ust);
+    yol.cubicTo(sag - k, ust, sag, ust + k, sag, ust + y);
+    yol.lineTo(sag, alt - y);
+    yol.cubicTo(sag, alt - k, sag - k, alt, sag - y, alt);
+    yol.lineTo(sol + y, alt);
+    yol.cubicTo(sol + k, alt, sol, alt - k, sol, alt - y);
+    yol.lineTo(sol, ust + y);
+    yol.cubicTo(sol, ust + k, sol + k, ust, sol + y, ust);
+    yol.closeSubpath();
+    p.drawPath(yol);
+}
+
+// A filled rectangle with rounded corners: the rectangle made smaller by the radius, filled and
+// outlined in its colour with a line twice the radius wide and round joins, which is exactly the
+// rounded shape. In a PDF that is one short "re" where the curves would take nine lines, and a
+// page of the wall chart holds hundreds of such boxes.
+void dolguluDortgen(QPainter& p, const QRectF& noktalar, double yaricap, const QColor& renk) {
+    const QRectF r = aygitta(noktalar);
+    const double y = std::min({aygitta(yaricap), std::floor(r.width() / 2), std::floor(r.height() / 2)});
+    // The painter tells a new brush from the old one by identity, not by colour; every new one
+    // would be written into the page again.
+    if (p.brush().style() != Qt::SolidPattern || p.brush().color() != renk)
+        p.setBrush(renk);
+    if (y <= 0) {
+        p.setPen(Qt::NoPen);
+        p.drawRect(r);
+        return;
+    }
+    p.setPen(QPen(renk, 2 * y, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    p.drawRect(r.adjusted(y, y, -y, -y));
+}
+
 double toplamEsneklik(const std::vector<Cocuk>& cocuklar) {
     return std::accumulate(cocuklar.begin(), cocuklar.end(), 0.0,
                            [](double t, const Cocuk& c) { return t + std::max(c.esneklik, 0.0); });
 }
 
 }  // namespace
+
+OgeP sayfaSonu() {
+    class SayfaSonu final : public Oge {
+    public:
+        QSizeF olc(double) const override { return {0, 0}; }
+        void ciz(QPainter&, const QRectF&) const override {}
+        bool sayfaSonu() const override { return true; }
+    };
+    return std::make_shared<SayfaSonu>();
+}
 
 OgeP bosluk(double genislik, double yukseklik) {
     return std::make_shared<Bosluk>(QSizeF(std::max(genislik, 0.0), std::max(yukseklik, 0.0)));
@@ -60,6 +114,10 @@ OgeP bosluk(double genislik, double yukseklik) {
 Kutu::Kutu(KutuStili stil, OgeP icerik) : stil_(std::move(stil)), icerik_(std::move(icerik)) {}
 
 QSizeF Kutu::olc(double genislik) const {
+    return olcu_.al(genislik, [&] { return hesapla(genislik); });
+}
+
+QSizeF Kutu::hesapla(double genislik) const {
     const double yatayIc = stil_.ic.left() + stil_.ic.right();
     const double dikeyIc = stil_.ic.top() + stil_.ic.bottom();
     const double dis = stil_.genislik.value_or(genislik);
@@ -77,21 +135,18 @@ QSizeF Kutu::olc(double genislik) const {
 }
 
 void Kutu::ciz(QPainter& p, const QRectF& alan) const {
+    // Every drawing sets the pen and brush it needs, so the painter's state is not saved around
+    // each box: in a PDF each save and restore is written into the page.
     const QRectF kutu(alan.topLeft(), QSizeF(stil_.genislik.value_or(alan.width()),
                                              stil_.yukseklik.value_or(alan.height())));
-    p.save();
     if (stil_.dolgu) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(*stil_.dolgu);
-        if (stil_.yaricap > 0)
-            p.drawRoundedRect(kutu, stil_.yaricap, stil_.yaricap);
-        else
-            p.drawRect(kutu);
+        dolguluDortgen(p, kutu, stil_.yaricap, *stil_.dolgu);
     }
     if (icerik_) {
-        p.save();
-        if (stil_.kirp)
-            p.setClipRect(kutu, Qt::IntersectClip);
+        if (stil_.kirp) {
+            p.save();
+            p.setClipRect(aygitta(kutu), Qt::IntersectClip);
+        }
         const QRectF ic = kutu.marginsRemoved(stil_.ic);
         QRectF yer = ic;
         const Qt::Alignment yatay = stil_.hiza & Qt::AlignHorizontal_Mask;
@@ -114,20 +169,16 @@ void Kutu::ciz(QPainter& p, const QRectF& alan) const {
             }
         }
         icerik_->ciz(p, yer);
-        p.restore();
+        if (stil_.kirp)
+            p.restore();
     }
     if (stil_.kenar && stil_.kenarKalinligi > 0) {
         const double yarim = stil_.kenarKalinligi / 2;
         const QRectF cizgi = kutu.adjusted(yarim, yarim, -yarim, -yarim);
-        p.setPen(QPen(*stil_.kenar, stil_.kenarKalinligi));
+        p.setPen(QPen(*stil_.kenar, aygitta(stil_.kenarKalinligi)));
         p.setBrush(Qt::NoBrush);
-        const double r = std::max(stil_.yaricap - yarim, 0.0);
-        if (r > 0)
-            p.drawRoundedRect(cizgi, r, r);
-        else
-            p.drawRect(cizgi);
+        yuvarlakDortgen(p, cizgi, std::max(stil_.yaricap - yarim, 0.0));
     }
-    p.restore();
 }
 
 OgeP kutu(KutuStili stil, OgeP icerik) { return std::make_shared<Kutu>(std::move(stil), std::move(icerik)); }
@@ -155,7 +206,10 @@ std::vector<double> Satir::genislikler(double genislik) const {
     for (size_t i = 0; i < cocuklar_.size(); ++i) {
         if (cocuklar_[i].esneklik > 0 || !cocuklar_[i].oge)
             continue;
-        g[i] = cocuklar_[i].oge->olc(std::max(genislik - kullanilan, 0.0)).width();
+        double sinir = std::max(genislik - kullanilan, 0.0);
+        if (cocuklar_[i].enFazlaOran > 0)
+            sinir = std::min(sinir, genislik * cocuklar_[i].enFazlaOran);
+        g[i] = cocuklar_[i].oge->olc(sinir).width();
         kullanilan += g[i];
     }
     const double esneklik = toplamEsneklik(cocuklar_);
@@ -167,6 +221,10 @@ std::vector<double> Satir::genislikler(double genislik) const {
 }
 
 QSizeF Satir::olc(double genislik) const {
+    return olcu_.al(genislik, [&] { return hesapla(genislik); });
+}
+
+QSizeF Satir::hesapla(double genislik) const {
     const std::vector<double> g = genislikler(genislik);
     double y = 0;
     for (size_t i = 0; i < cocuklar_.size(); ++i)
@@ -205,6 +263,10 @@ OgeP satir(std::vector<Cocuk> cocuklar, Capraz capraz) {
 Sutun::Sutun(std::vector<Cocuk> cocuklar, Capraz capraz) : cocuklar_(std::move(cocuklar)), capraz_(capraz) {}
 
 QSizeF Sutun::olc(double genislik) const {
+    return olcu_.al(genislik, [&] { return hesapla(genislik); });
+}
+
+QSizeF Sutun::hesapla(double genislik) const {
     double g = 0;
     double y = 0;
     for (const Cocuk& c : cocuklar_) {
@@ -299,6 +361,10 @@ std::vector<Sarmal::Yer> Sarmal::yerlestir(double genislik, double* yukseklik, d
 }
 
 QSizeF Sarmal::olc(double genislik) const {
+    return olcu_.al(genislik, [&] { return hesapla(genislik); });
+}
+
+QSizeF Sarmal::hesapla(double genislik) const {
     double y = 0;
     double g = 0;
     yerlestir(genislik, &y, &g);

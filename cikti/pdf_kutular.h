@@ -15,6 +15,8 @@ namespace pdf {
 
 // Fixed empty space.
 OgeP bosluk(double genislik, double yukseklik);
+// In a page flow, what follows it starts on a new page (elsewhere it is nothing).
+OgeP sayfaSonu();
 inline OgeP dikeyBosluk(double yukseklik) { return bosluk(0, yukseklik); }
 inline OgeP yatayBosluk(double genislik) { return bosluk(genislik, 0); }
 
@@ -39,6 +41,8 @@ public:
     void ciz(QPainter& p, const QRectF& alan) const override;
 
 private:
+    QSizeF hesapla(double genislik) const;
+    OlcuHafizasi olcu_;
     KutuStili stil_;
     OgeP icerik_;
 };
@@ -54,11 +58,18 @@ OgeP resim(const QImage& goruntu, double genislik, double yukseklik);
 struct Cocuk {
     OgeP oge;
     double esneklik = 0;
+    double enFazlaOran = 0;  // in a row, > 0: at most this share of the row's width
     // Implicit, so that plain children read naturally in lists.
     Cocuk(OgeP o) : oge(std::move(o)) {}
     Cocuk(OgeP o, double e) : oge(std::move(o)), esneklik(e) {}
 };
 inline Cocuk esnek(OgeP oge, double esneklik = 1) { return {std::move(oge), esneklik}; }
+// A child of a row that takes its own width, but never more than this share of the row's.
+inline Cocuk sinirli(OgeP oge, double enFazlaOran) {
+    Cocuk c(std::move(oge));
+    c.enFazlaOran = enFazlaOran;
+    return c;
+}
 // Flexible empty space: pushes what follows to the end of the row or column.
 inline Cocuk araDoldur(double esneklik = 1) { return {bosluk(0, 0), esneklik}; }
 
@@ -72,6 +83,8 @@ public:
     void ciz(QPainter& p, const QRectF& alan) const override;
 
 private:
+    QSizeF hesapla(double genislik) const;
+    OlcuHafizasi olcu_;
     std::vector<double> genislikler(double genislik) const;
     std::vector<Cocuk> cocuklar_;
     Capraz capraz_;
@@ -84,6 +97,8 @@ public:
     void ciz(QPainter& p, const QRectF& alan) const override;
 
 private:
+    QSizeF hesapla(double genislik) const;
+    OlcuHafizasi olcu_;
     std::vector<Cocuk> cocuklar_;
     Capraz capraz_;
 };
@@ -99,6 +114,8 @@ public:
     void ciz(QPainter& p, const QRectF& alan) const override;
 
 private:
+    QSizeF hesapla(double genislik) const;
+    OlcuHafizasi olcu_;
     struct Yer {
         QRectF kutu;
         const Oge* oge;

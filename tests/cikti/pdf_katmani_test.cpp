@@ -138,6 +138,91 @@ TEST_F(PdfKatmani, FlexibleSpacePushesTheFooterToTheBottomOfASinglePage) {
     EXPECT_EQ(g.pixelColor(300, 842 - 12), QColor(Qt::white));
 }
 
+TEST_F(PdfKatmani, APageBreakStartsANewPageAndTheFootSitsAtTheBottomOfTheLastOne) {
+    struct Durum {
+        double araBosluk;  // between the two texts on the second page
+        int sayfalar;      // the foot no longer fits beside them: a page of its own
+    };
+    for (const Durum& d : {Durum{100, 2}, Durum{775, 3}}) {
+        SCOPED_TRACE(d.araBosluk);
+        Belge belge({});
+        SayfaAkisi akis;
+        akis.icerik = {metin(QStringLiteral("birinci"), duz()), sayfaSonu(), metin(QStringLiteral("ikinci"), duz()),
+                       dikeyBosluk(d.araBosluk)};
+        akis.dip = metin(QStringLiteral("dipteki"), duz());
+        belge.ekle(akis);
+        EXPECT_EQ(belge.sayfaSayisi(), d.sayfalar);
+        const PdfDosyasi pdf(kaydet(belge));
+        ASSERT_EQ(pdf.sayfaSayisi(), d.sayfalar);
+        EXPECT_EQ(pdf.metin(1).trimmed(), QStringLiteral("birinci"));
+        EXPECT_EQ(pdf.metin(2).trimmed().split(QLatin1Char('\n')).front(), QStringLiteral("ikinci"));
+        const auto dip = pdf.kelimeler(d.sayfalar);
+        ASSERT_FALSE(dip.empty());
+        EXPECT_EQ(dip.back().metin, QStringLiteral("dipteki"));
+        EXPECT_NEAR(dip.back().kutu.bottom(), 842 - 26, 4) << "at the foot of the body";
+    }
+}
+
+TEST_F(PdfKatmani, AHeaderTallerThanHalfThePageIsCutAndTheFlowStillEnds) {
+    Belge belge({});
+    SayfaAkisi akis;
+    akis.ust = [](const SayfaBilgisi&) { return dikeyBosluk(5000); };
+    akis.alt = [this](const SayfaBilgisi& s) { return metin(QStringLiteral("Sayfa %1").arg(s.sayfa), duz()); };
+    for (int i = 0; i < 60; ++i)
+        akis.icerik.push_back(metin(QStringLiteral("satır %1").arg(i), duz()));
+    belge.ekle(akis);
+    const PdfDosyasi pdf(kaydet(belge));
+    EXPECT_GE(pdf.sayfaSayisi(), 2);
+    EXPECT_LE(pdf.sayfaSayisi(), 4);
+    EXPECT_TRUE(pdf.metin().contains(QStringLiteral("satır 59")));
+}
+
+// Counts the elements alive at once: a flow must not hold the pages it has done.
+class Sayilan final : public Oge {
+public:
+    explicit Sayilan(OgeP ic) : ic_(std::move(ic)) { tepe = std::max(tepe, ++canli); }
+    ~Sayilan() override { --canli; }
+    QSizeF olc(double g) const override { return ic_->olc(g); }
+    void ciz(QPainter& p, const QRectF& alan) const override { ic_->ciz(p, alan); }
+    static inline int canli = 0;
+    static inline int tepe = 0;
+
+private:
+    OgeP ic_;
+};
+
+TEST_F(PdfKatmani, FlowsMadeOnDemandHoldOnlyThePageInHand) {
+    constexpr int kSatir = 3000;
+    constexpr int kKisi = 200;
+    Sayilan::tepe = 0;
+    Belge belge({});
+    // One long table whose rows are made when they are needed ...
+    belge.ekle([this] {
+        SayfaAkisi akis;
+        akis.icerik = {tablo({oranliSutun()}, TabloSatiri{metin(QStringLiteral("Başlık"), kalin())},
+                             SatirUretici{kSatir, [this](size_t i) {
+                                              return TabloSatiri{std::make_shared<Sayilan>(
+                                                  metin(QStringLiteral("Satır %1").arg(i + 1), duz()))};
+                                          }})};
+        return akis;
+    });
+    // ... and a page per person, each made when its turn comes.
+    for (int k = 0; k < kKisi; ++k)
+        belge.ekle([this, k] {
+            SayfaAkisi akis;
+            for (int i = 0; i < 20; ++i)
+                akis.icerik.push_back(std::make_shared<Sayilan>(metin(QStringLiteral("Kişi %1").arg(k), duz())));
+            return akis;
+        });
+    const PdfDosyasi pdf(kaydet(belge));
+    ASSERT_GT(pdf.sayfaSayisi(), kKisi + 40);
+    EXPECT_EQ(Sayilan::canli, 0);
+    EXPECT_LT(Sayilan::tepe, 200) << "a page's rows, not the document's";
+    const QStringList sayfalar = pdf.sayfaMetinleri();
+    EXPECT_TRUE(sayfalar.join(QString()).contains(QStringLiteral("Satır %1").arg(kSatir)));
+    EXPECT_TRUE(sayfalar.back().contains(QStringLiteral("Kişi %1").arg(kKisi - 1)));
+}
+
 // ---- text ----
 
 TEST_F(PdfKatmani, EveryTurkishLetterRoundTripsInEachFontAndTheFontsAreEmbedded) {
@@ -204,6 +289,34 @@ TEST_F(PdfKatmani, TextWrapsInsideItsWidthAndIsCutWithAnEllipsisAtItsLineLimit) 
     const QString metni = PdfDosyasi(kaydet(belge)).metin();
     EXPECT_TRUE(metni.contains(kesik.front())) << metni.toStdString();
     EXPECT_FALSE(metni.contains(QStringLiteral("izinli")));
+}
+
+TEST_F(PdfKatmani, ALongTextIsCutToItsLinesAndItsShrinkableRunGivesWayFirst) {
+    QString ad;
+    while (ad.size() < 100000)
+        ad += QStringLiteral("Çağlayan Öztürkoğlu ");
+    // The name gives way, the month after it stays whole.
+    const Metin satir({{ad, duz(), true}, {QStringLiteral(" · Mart 2026"), duz()}}, {Hiza::Bas, 1});
+    const QStringList tek = satir.satirlar(300);
+    ASSERT_EQ(tek.size(), 1);
+    EXPECT_TRUE(tek.front().startsWith(QStringLiteral("Çağlayan Öztürkoğlu Çağlayan")));
+    EXPECT_TRUE(tek.front().endsWith(QStringLiteral("… · Mart 2026"))) << tek.front().toStdString();
+    EXPECT_LE(satir.olc(300).width(), 300);
+
+    // Without such a run the end gives way; a short text is left as it is.
+    const Metin iki({{ad, duz()}}, {Hiza::Bas, 2});
+    const QStringList ikiSatir = iki.satirlar(300);
+    ASSERT_EQ(ikiSatir.size(), 2);
+    EXPECT_TRUE(ikiSatir.back().endsWith(QChar(0x2026)));
+    EXPECT_EQ(sigdir(QStringLiteral("Depo"), duz(), 100), QStringLiteral("Depo"));
+    const QString kesik = sigdir(ad, duz(), 100);
+    EXPECT_TRUE(kesik.endsWith(QChar(0x2026)));
+    EXPECT_LT(kesik.size(), 40);
+
+    // A short code that must not wrap runs past a small box, a very long one is cut too.
+    EXPECT_EQ(Metin({{QStringLiteral("S+"), kalin()}}, {Hiza::Orta, 1, false}).satirlar(5),
+              QStringList{QStringLiteral("S+")});
+    EXPECT_TRUE(Metin({{ad, kalin()}}, {Hiza::Orta, 1, false}).gosterilen(14).endsWith(QChar(0x2026)));
 }
 
 TEST_F(PdfKatmani, AlignedTextSitsAtTheStartMiddleOrEndOfItsBox) {
@@ -287,7 +400,8 @@ TEST_F(PdfKatmani, BoxesImagesAndGridLandWhereTheyArePlaced) {
 }
 
 TEST_F(PdfKatmani, ProportionalColumnsShareWhatFixedColumnsLeave) {
-    const Tablo t({sabitSutun(58), oranliSutun(), oranliSutun(), sabitSutun(30)}, std::nullopt, {}, std::nullopt);
+    const Tablo t({sabitSutun(58), oranliSutun(), oranliSutun(), sabitSutun(30)}, std::nullopt, std::vector<TabloSatiri>{},
+                  std::nullopt);
     EXPECT_EQ(t.sutunGenislikleri(500), (std::vector<double>{58, 206, 206, 30}));
     EXPECT_EQ(t.sutunGenislikleri(60), (std::vector<double>{58, 0, 0, 30}));
 }
