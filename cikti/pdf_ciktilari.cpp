@@ -2,7 +2,6 @@
 
 #include "cikti/pdf_cizici.h"
 #include "motor/cizelge.h"
-#include "motor/puantaj.h"
 
 #include <QBuffer>
 
@@ -36,15 +35,15 @@ std::string ciktiAdi(const Isletme& isletme, const CiktiIstegi& istek) {
 
 namespace {
 
-bool belgeYaz(const Isletme& isletme, const CiktiIstegi& istek, const PdfKaynaklari& kaynaklar, QIODevice& hedef,
-              const PdfYazimi& yazim) {
+bool belgeYaz(const detail::AyVerisi& ay, const CiktiIstegi& istek, QIODevice& hedef, const PdfYazimi& yazim) {
     using detail::q;
-    const detail::Cizici cizici(isletme, istek, kaynaklar, yazim.olusturma);
+    const Isletme& isletme = ay.isletme();
+    const detail::Cizici cizici(ay, istek, yazim.olusturma);
     pdf::Belge belge({q(ciktiAdi(isletme, istek)), q(isletme.ad), QStringLiteral("Belvan")});
-    const QString ay = q(ayGoster(istek.ay));
+    const QString ayYazisi = q(ayGoster(ay.ay()));
 
-    if (!cizici.gorevVar()) {
-        belge.ekle(detail::Cizici::aciklamaSayfasi(cizici, QStringLiteral("%1 henüz dağıtılmadı.").arg(ay)));
+    if (!ay.gorevVar()) {
+        belge.ekle(detail::Cizici::aciklamaSayfasi(cizici, QStringLiteral("%1 henüz dağıtılmadı.").arg(ayYazisi)));
     } else {
         int cizilen = 0;
         const auto hedefte = [&](const std::string& id) { return !istek.hedef || *istek.hedef == id; };
@@ -60,7 +59,7 @@ bool belgeYaz(const Isletme& isletme, const CiktiIstegi& istek, const PdfKaynakl
             }
             break;
         case CiktiTuru::kisi:
-            for (const Personel* p : ayinPersoneli(isletme, istek.ay))
+            for (const Personel* p : ay.ayinPersoneli())
                 if (hedefte(p->id)) {
                     cizici.kisi(belge, *p);
                     ++cizilen;
@@ -79,9 +78,9 @@ bool belgeYaz(const Isletme& isletme, const CiktiIstegi& istek, const PdfKaynakl
         }
         // A whole-workplace chart of a month whose people were all deleted draws nothing;
         // it gets the same page as a request that matched nothing rather than a blank one.
-        if (cizilen == 0 || belge.sayfaSayisi() == 0)
+        if (cizilen == 0 || belge.bos())
             belge.ekle(detail::Cizici::aciklamaSayfasi(
-                cizici, QStringLiteral("Bu çıktıda %1 için gösterilecek görev yok.").arg(ay)));
+                cizici, QStringLiteral("Bu çıktıda %1 için gösterilecek görev yok.").arg(ayYazisi)));
     }
 
     switch (belge.yaz(hedef, {yazim.ilerleme, yazim.iptal})) {
@@ -99,45 +98,27 @@ bool belgeYaz(const Isletme& isletme, const CiktiIstegi& istek, const PdfKaynakl
 
 QByteArray pdfOlustur(const Isletme& isletme, const CiktiIstegi& istek, const PdfKaynaklari& kaynaklar,
                       TarihSaat olusturma) {
-    QBuffer tampon;
-    tampon.open(QIODevice::WriteOnly);
-    belgeYaz(isletme, istek, kaynaklar, tampon, {olusturma});
-    return tampon.data();
+    return PdfAyi(isletme, istek.ay, kaynaklar).olustur(istek, olusturma);
 }
 
 bool pdfYaz(const Isletme& isletme, const CiktiIstegi& istek, const PdfKaynaklari& kaynaklar, QIODevice& hedef,
             const PdfYazimi& yazim) {
-    return belgeYaz(isletme, istek, kaynaklar, hedef, yazim);
+    return PdfAyi(isletme, istek.ay, kaynaklar).yaz(istek, hedef, yazim);
 }
-
-namespace detail {
-
-// For now the month is read again by every document.
-class AyVerisi {
-public:
-    AyVerisi(const Isletme& isletme, std::string ay, const PdfKaynaklari& kaynaklar)
-        : isletme_(isletme), ay_(std::move(ay)), k_(kaynaklar), kisiler_(ayinPersoneli(isletme, ay_)) {}
-    const Isletme& isletme_;
-    std::string ay_;
-    const PdfKaynaklari& k_;
-    std::vector<const Personel*> kisiler_;
-};
-
-}  // namespace detail
 
 PdfAyi::PdfAyi(const Isletme& isletme, std::string ay, const PdfKaynaklari& kaynaklar)
     : veri_(std::make_unique<detail::AyVerisi>(isletme, std::move(ay), kaynaklar)) {}
 
 PdfAyi::~PdfAyi() = default;
 
-const std::string& PdfAyi::ay() const { return veri_->ay_; }
+const std::string& PdfAyi::ay() const { return veri_->ay(); }
 
-const std::vector<const Personel*>& PdfAyi::kisiler() const { return veri_->kisiler_; }
+const std::vector<const Personel*>& PdfAyi::kisiler() const { return veri_->ayinPersoneli(); }
 
 bool PdfAyi::yaz(const CiktiIstegi& istek, QIODevice& hedef, const PdfYazimi& yazim) const {
     CiktiIstegi bu = istek;
-    bu.ay = veri_->ay_;
-    return belgeYaz(veri_->isletme_, bu, veri_->k_, hedef, yazim);
+    bu.ay = veri_->ay();
+    return belgeYaz(*veri_, bu, hedef, yazim);
 }
 
 QByteArray PdfAyi::olustur(const CiktiIstegi& istek, TarihSaat olusturma) const {

@@ -1,8 +1,6 @@
 #include "cikti/pdf_cizici.h"
 
 #include "motor/cizelge.h"
-#include "motor/denetim.h"
-#include "motor/tatiller.h"
 #include "motor/vardiya.h"
 
 #include <algorithm>
@@ -11,12 +9,8 @@ namespace detail {
 
 namespace {
 
-std::string anahtar(std::string_view kisiId, std::string_view gun) {
-    std::string a(kisiId);
-    a += '|';
-    a += gun;
-    return a;
-}
+// A shift or post name in the legend shows at most this wide; the rest of its item stays whole.
+constexpr double kLejantAdi = 250;
 
 }  // namespace
 
@@ -34,73 +28,37 @@ VardiyaRengi vardiyaRengi(const Vardiya& v) {
     return {renk(0xFF23356E), renk(0xFFDDE2F6)};
 }
 
-Cizici::Cizici(const Isletme& isletme, const CiktiIstegi& istek, const PdfKaynaklari& kaynaklar,
-               TarihSaat olusturma)
-    : isletme_(isletme), istek_(istek), k_(kaynaklar), olusturma_(olusturma), gunler_(ayGunleri(istek.ay)) {
-    if (const auto it = isletme.cizelgeler.find(istek.ay); it != isletme.cizelgeler.end())
-        cizelge_ = it->second;
-    else
-        cizelge_.ay = istek.ay;
-    for (const Atama& a : cizelge_.atamalar)
-        if (!a.v.empty() && isletme.vardiya(a.v))
-            dizin_[anahtar(a.p, a.g)].push_back(&a);
-}
+Cizici::Cizici(const AyVerisi& ay, const CiktiIstegi& istek, TarihSaat olusturma)
+    : v_(ay), isletme_(ay.isletme()), istek_(istek), k_(ay.kaynaklar()), olusturma_(olusturma) {}
 
-bool Cizici::gorevVar() const {
-    return std::any_of(cizelge_.atamalar.begin(), cizelge_.atamalar.end(),
-                       [](const Atama& a) { return !a.v.empty(); });
-}
-
-const std::vector<const Atama*>& Cizici::atamalari(std::string_view kisiId, const Tarih& gun) const {
-    static const std::vector<const Atama*> bos;
-    const auto it = dizin_.find(anahtar(kisiId, tarihYaz(gun)));
-    return it == dizin_.end() ? bos : it->second;
-}
-
-const std::optional<Tatil>& Cizici::tatilOf(const Tarih& gun) const {
-    if (!tatiller_) {
-        tatiller_.emplace();
-        for (const Tarih& t : gunler_)
-            tatiller_->push_back(resmiTatil(t));
-    }
-    static const std::optional<Tatil> yok;
-    const auto i = static_cast<size_t>(gun.gun - 1);
-    return gun.gun >= 1 && i < tatiller_->size() && gunler_[i] == gun ? (*tatiller_)[i] : yok;
-}
-
-std::optional<QColor> Cizici::gunZemini(const Tarih& gun) const {
-    if (tatilOf(gun))
+std::optional<QColor> Cizici::gunZemini(size_t gun) const {
+    if (v_.tatil(gun))
         return renk(palet::tatil);
-    if (haftaSonu(gun))
+    if (haftaSonu(v_.gunler()[gun]))
         return renk(palet::haftaSonu);
     return std::nullopt;
 }
 
-const std::map<std::string, std::string>& Cizici::kisalar() const {
-    if (!kisalar_)
-        kisalar_ = isletme_.noktaKisalari();
-    return *kisalar_;
-}
-
-const std::map<std::string, KisiOzeti, std::less<>>& Cizici::ozetler() const {
-    if (!ozetler_)
-        ozetler_ = kisiOzetleri(isletme_, cizelge_);
-    return *ozetler_;
-}
-
-QString Cizici::ay() const { return q(ayGoster(istek_.ay)); }
+QString Cizici::ayYazisi() const { return q(ayGoster(v_.ay())); }
 
 pdf::YaziStili Cizici::s(double boyut, StilSecenegi secenek) const {
     const pdf::Yazitipi& font = secenek.font ? *secenek.font : secenek.kalin ? k_.kalinFont : k_.duzFont;
     return {font, boyut, secenek.renk.value_or(renk(palet::yazi))};
 }
 
-pdf::OgeP Cizici::ust(const QString& baslik, const QString& altBaslik, const std::optional<QString>& sag) const {
-    std::vector<pdf::Cocuk> satir{
-        pdf::esnek(pdf::sutun({pdf::metin(baslik, s(16, {.font = &k_.baslikFontu, .renk = renk(palet::petrolKoyu)})),
-                               pdf::dikeyBosluk(3), pdf::metin(altBaslik, s(9.5, {.renk = renk(palet::yazi2)}))}))};
-    if (sag)
-        satir.push_back(pdf::metin(*sag, s(9, {.renk = renk(palet::yazi2)})));
+pdf::OgeP Cizici::ust(const QString& baslik, const AdliMetin& altBaslik, const std::optional<QString>& sag) const {
+    const pdf::YaziStili altStil = s(9.5, {.renk = renk(palet::yazi2)});
+    std::vector<pdf::Cocuk> satir{pdf::esnek(pdf::sutun({
+        pdf::metin(baslik, s(16, {.font = &k_.baslikFontu, .renk = renk(palet::petrolKoyu)}), {pdf::Hiza::Bas, 2}),
+        pdf::dikeyBosluk(3),
+        pdf::metin({{altBaslik.once, altStil}, {altBaslik.ad, altStil, true}, {altBaslik.sonra, altStil}},
+                   {pdf::Hiza::Bas, 2}),
+    }))};
+    // However long, the right-hand text leaves most of the row to the title.
+    if (sag) {
+        satir.push_back(pdf::yatayBosluk(10));  // apart from a title that takes the whole row
+        satir.push_back(pdf::sinirli(pdf::metin(*sag, s(9, {.renk = renk(palet::yazi2)}), {pdf::Hiza::Bas, 2}), 0.4));
+    }
     satir.push_back(pdf::yatayBosluk(10));
     satir.push_back(pdf::resim(k_.ikon, 20, 20));
     return pdf::sutun({pdf::satir(std::move(satir), pdf::Capraz::Son), pdf::dikeyBosluk(8),
@@ -109,11 +67,13 @@ pdf::OgeP Cizici::ust(const QString& baslik, const QString& altBaslik, const std
 
 pdf::OgeP Cizici::alt(const pdf::SayfaBilgisi& sayfa) const {
     const pdf::YaziStili stil = s(7, {.renk = renk(palet::soluk)});
-    const QString metin = QStringLiteral("%1 · %2 · Belvan ile hazırlandı")
-                              .arg(q(isletme_.ad), q(tarihGoster(tarihKismi(olusturma_))));
-    std::vector<pdf::Cocuk> satir{pdf::esnek(pdf::metin(metin, stil))};
-    if (sayfa.toplam > 1)
+    const QString sonra = QStringLiteral(" · %1 · Belvan ile hazırlandı").arg(q(tarihGoster(tarihKismi(olusturma_))));
+    std::vector<pdf::Cocuk> satir{
+        pdf::esnek(pdf::metin({{q(isletme_.ad), stil, true}, {sonra, stil}}, {pdf::Hiza::Bas, 1}))};
+    if (sayfa.toplam > 1) {
+        satir.push_back(pdf::yatayBosluk(10));
         satir.push_back(pdf::metin(QStringLiteral("Sayfa %1 / %2").arg(sayfa.sayfa).arg(sayfa.toplam), stil));
+    }
     return pdf::sutun({pdf::dikeyBosluk(6), pdf::satir(std::move(satir), pdf::Capraz::Son)});
 }
 
@@ -131,10 +91,21 @@ pdf::OgeP Cizici::kutu(const QString& metin, const QColor& zemin, const QColor& 
 }
 
 pdf::OgeP Cizici::lejant(bool izin, bool noktalar) const {
+    pdf::OgeP& hazir = lejantlar_[(izin ? 1 : 0) + (noktalar ? 2 : 0)];
+    if (!hazir)
+        hazir = lejantYap(izin, noktalar);
+    return hazir;
+}
+
+pdf::OgeP Cizici::lejantYap(bool izin, bool noktalar) const {
     const pdf::YaziStili stil = s(7.5, {.renk = renk(palet::yazi2)});
+    auto kisa = [&](const std::string& ad) { return pdf::sigdir(q(ad), stil, kLejantAdi); };
     std::vector<pdf::OgeP> ogeler;
+    std::vector<Vardiya> kisaAdli;  // for the midnight note
     for (const Vardiya& v : isletme_.vardiyalar) {
-        QString metin = QStringLiteral("%1 %2").arg(q(v.ad), q(v.saatYazisi()));
+        kisaAdli.push_back(v);
+        kisaAdli.back().ad = kisa(v.ad).toStdString();
+        QString metin = QStringLiteral("%1 %2").arg(q(kisaAdli.back().ad), q(v.saatYazisi()));
         if (v.mola >= 1)
             metin += QStringLiteral(" (%1 dk ara dinlenme)").arg(v.mola);
         const VardiyaRengi r = vardiyaRengi(v);
@@ -148,24 +119,26 @@ pdf::OgeP Cizici::lejant(bool izin, bool noktalar) const {
     if (noktalar) {
         QStringList parcalar;
         for (const Nokta& n : isletme_.noktalar) {
-            const auto kisa = kisalar().find(n.id);
-            parcalar << QStringLiteral("%1: %2").arg(kisa == kisalar().end() ? QStringLiteral("?") : q(kisa->second),
-                                                     q(n.ad));
+            const auto kod = v_.kisalar().find(n.id);
+            parcalar << QStringLiteral("%1: %2").arg(
+                kod == v_.kisalar().end() ? QStringLiteral("?") : pdf::sigdir(q(kod->second), stil, kLejantAdi / 4),
+                kisa(n.ad));
         }
         if (!parcalar.isEmpty())
             ogeler.push_back(pdf::metin(parcalar.join(QStringLiteral(" · ")), stil));
     }
-    if (const auto not_ = geceYarisiNotu(isletme_.vardiyalar))
+    if (const auto not_ = geceYarisiNotu(kisaAdli))
         ogeler.push_back(pdf::metin(q(*not_), stil));
     return pdf::sarmal(std::move(ogeler), 14, 4);
 }
 
 pdf::OgeP Cizici::tatilNotu() const {
     QStringList parcalar;
-    for (const Tarih& t : gunler_) {
-        const std::optional<Tatil>& tatil = tatilOf(t);
+    for (size_t i = 0; i < v_.gunler().size(); ++i) {
+        const std::optional<Tatil>& tatil = v_.tatil(i);
         if (!tatil)
             continue;
+        const Tarih& t = v_.gunler()[i];
         QString p = QStringLiteral("%1 %2 %3").arg(t.gun).arg(q(ayAdlari[static_cast<size_t>(t.ay - 1)]), q(tatil->ad));
         if (tatil->yarimGun)
             p += QStringLiteral(" (yarım gün)");
@@ -192,13 +165,6 @@ pdf::OgeP Cizici::imzalar() const {
                                    imzaCizgisi(QStringLiteral("Adı soyadı")), imzaCizgisi(QStringLiteral("İmza"))},
                                   pdf::Capraz::Bas)},
                       pdf::Capraz::Bas);
-}
-
-bool Cizici::dinlenmeUygun() const {
-    const std::vector<Uyari> uyarilar = cizelgeDenetle(isletme_, istek_.ay);
-    return std::none_of(uyarilar.begin(), uyarilar.end(), [](const Uyari& u) {
-        return u.tur == "dinlenme" || u.tur == "yediGun" || u.tur == "cakisma";
-    });
 }
 
 pdf::TekSayfa Cizici::aciklamaSayfasi(const Cizici& c, const QString& metin) {

@@ -2,21 +2,24 @@
 // The drawer of one PDF document: what the wall chart, the person calendars and the post
 // schedules share (palette, text styles, header, footer, legend, code box, signatures, holiday
 // note) and the three layouts themselves (in their own source files).
+//
+// A layout adds a flow that the document builds only while it lays that flow out, so a document
+// of a thousand people holds one person's page at a time. Names are cut to what their box can
+// show before they are laid out.
 
+#include "cikti/pdf_ay_verisi.h"
 #include "cikti/pdf_belge.h"
 #include "cikti/pdf_ciktilari.h"
 #include "cikti/pdf_kutular.h"
 #include "cikti/pdf_metin.h"
-#include "motor/dagitim.h"
-#include "motor/isletme.h"
+#include "cikti/pdf_tablo.h"
 
 #include <QColor>
 #include <QString>
 
-#include <map>
+#include <array>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace detail {
@@ -57,9 +60,16 @@ struct StilSecenegi {
 
 QString q(std::string_view metin);
 
+// A line that holds a name which gives way when the line is too long: once, ad, sonra.
+struct AdliMetin {
+    QString once = {};
+    QString ad = {};
+    QString sonra = {};
+};
+
 class Cizici {
 public:
-    Cizici(const Isletme& isletme, const CiktiIstegi& istek, const PdfKaynaklari& kaynaklar, TarihSaat olusturma);
+    Cizici(const AyVerisi& ay, const CiktiIstegi& istek, TarihSaat olusturma);
 
     // The three layouts; each adds its pages to the document.
     void nokta(pdf::Belge& belge, const Nokta& nokta) const;
@@ -68,40 +78,35 @@ public:
 
     // Shared pieces.
     pdf::YaziStili s(double boyut, StilSecenegi secenek = {}) const;
-    pdf::OgeP ust(const QString& baslik, const QString& altBaslik, const std::optional<QString>& sag) const;
+    pdf::OgeP ust(const QString& baslik, const AdliMetin& altBaslik, const std::optional<QString>& sag) const;
     pdf::OgeP alt(const pdf::SayfaBilgisi& sayfa) const;
     pdf::OgeP lejant(bool izin = true, bool noktalar = false) const;
     pdf::OgeP kutu(const QString& metin, const QColor& zemin, const QColor& yazi) const;
     pdf::OgeP imzalar() const;
     pdf::OgeP tatilNotu() const;  // nullptr when the month has no public holiday
-    bool dinlenmeUygun() const;
     // A page holding only one centred sentence (no schedule, nothing to show).
     static pdf::TekSayfa aciklamaSayfasi(const Cizici& c, const QString& metin);
 
-    bool gorevVar() const;  // the month has an assignment with a shift
-    const std::vector<Tarih>& gunler() const { return gunler_; }
+    const AyVerisi& ay() const { return v_; }
 
 private:
-    // The person's assignments on a day (shift set and known), in schedule order.
-    const std::vector<const Atama*>& atamalari(std::string_view kisiId, const Tarih& gun) const;
-    const std::optional<Tatil>& tatilOf(const Tarih& gun) const;
-    // tatil on a public holiday, else haftaSonu on Saturday and Sunday, else nothing.
-    std::optional<QColor> gunZemini(const Tarih& gun) const;
-    const std::map<std::string, std::string>& kisalar() const;
-    // Person id -> the month's totals (people without a duty have no entry).
-    const std::map<std::string, KisiOzeti, std::less<>>& ozetler() const;
-    QString ay() const;  // "Mart 2026"
+    pdf::SayfaAkisi noktaAkisi(const Nokta& nokta) const;
+    pdf::SayfaAkisi kisiAkisi(const Personel& personel) const;
+    pdf::SayfaAkisi asilacakAkisi(const std::vector<const Personel*>& kisiler, const Nokta* nokta) const;
+    pdf::TabloSatiri asilacakSatiri(const Personel& p, bool cokNokta) const;
+    pdf::OgeP lejantYap(bool izin, bool noktalar) const;
 
+    // tatil on a public holiday, else haftaSonu on Saturday and Sunday, else nothing.
+    std::optional<QColor> gunZemini(size_t gun) const;
+    QString ayYazisi() const;  // "Mart 2026"
+
+    const AyVerisi& v_;
     const Isletme& isletme_;
     const CiktiIstegi& istek_;
     const PdfKaynaklari& k_;
     TarihSaat olusturma_;
-    Cizelge cizelge_;
-    std::vector<Tarih> gunler_;
-    std::unordered_map<std::string, std::vector<const Atama*>> dizin_;  // "personId|day"
-    mutable std::optional<std::map<std::string, std::string>> kisalar_;
-    mutable std::optional<std::vector<std::optional<Tatil>>> tatiller_;
-    mutable std::optional<std::map<std::string, KisiOzeti, std::less<>>> ozetler_;
+    // The legend is the same on every page: made and measured once per document.
+    mutable std::array<pdf::OgeP, 4> lejantlar_;
 };
 
 }  // namespace detail

@@ -6,35 +6,50 @@
 #include "motor/cizelge.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace detail {
 
+namespace {
+
+constexpr double kGunSutunu = 58;
+
+}  // namespace
+
 void Cizici::nokta(pdf::Belge& belge, const Nokta& nokta) const {
+    belge.ekle(pdf::AkisUretici([this, &nokta] { return noktaAkisi(nokta); }));
+}
+
+pdf::SayfaAkisi Cizici::noktaAkisi(const Nokta& nokta) const {
     std::vector<const Vardiya*> vardiyalar;
     for (const Vardiya& v : isletme_.vardiyalar)
         if (nokta.kisi(v.id) > 0 || nokta.haftaSonuKisi(v.id) > 0)
             vardiyalar.push_back(&v);
 
-    // Names per "day|shift", in the order of the staff list (looked up by name).
-    std::map<std::string, int, std::less<>> sira;
-    for (size_t i = 0; i < isletme_.personel.size(); ++i)
-        sira.emplace(isletme_.personel[i].ad, static_cast<int>(i));
-    std::map<std::string, std::vector<std::string>> adlar;
-    for (const Atama& a : cizelge_.atamalar) {
-        if (a.n != nokta.id || a.v.empty())
-            continue;
-        const Personel* p = isletme_.kisi(a.p);
-        adlar[a.g + '|' + a.v].push_back(p ? p->ad : "?");
+    pdf::SayfaAkisi akis;
+    akis.bicim = {pdf::KagitBoyu::A4, pdf::Yon::Dikey};
+    akis.kenar = 26;
+    const double genislik = akis.bicim.noktalar().width() - 2 * akis.kenar;
+    // Each name shows on one line of its cell at most.
+    const double hucreIci = std::max(
+        (genislik - kGunSutunu) / static_cast<double>(std::max<size_t>(vardiyalar.size(), 1)) - 10, 0.0);
+    const pdf::YaziStili adStili = s(8);
+
+    // Names per day and shift, in the order of the staff list (looked up by name).
+    std::unordered_map<std::string, std::vector<std::pair<int, QString>>> adlar;  // "day|shift"
+    for (const Atama* a : v_.noktaAtamalari(nokta.id)) {
+        const Personel* p = v_.kisi(a->p);
+        const std::string ad = p ? p->ad : "?";
+        adlar[a->g + '|' + a->v].emplace_back(v_.adSirasi(ad), q(ad));
     }
-    for (auto& [_, liste] : adlar)
-        std::stable_sort(liste.begin(), liste.end(), [&](const std::string& x, const std::string& y) {
-            const auto sx = sira.find(x);
-            const auto sy = sira.find(y);
-            return (sx == sira.end() ? 0 : sx->second) < (sy == sira.end() ? 0 : sy->second);
-        });
+    for (auto& [_, liste] : adlar) {
+        std::stable_sort(liste.begin(), liste.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        for (auto& [sira, ad] : liste)
+            ad = pdf::sigdir(ad, adStili, hucreIci);
+    }
 
     const QColor baslikZemini = renk(palet::baslikSatiri);
-    std::vector<pdf::TabloSutunu> sutunlar{pdf::sabitSutun(58)};
+    std::vector<pdf::TabloSutunu> sutunlar{pdf::sabitSutun(kGunSutunu)};
     pdf::TabloSatiri baslik{pdf::kutu({.ic = {4, 4, 4, 4}, .dolgu = baslikZemini},
                                       pdf::metin(QStringLiteral("Gün"), s(8, {.kalin = true, .renk = renk(palet::yazi2)})))};
     for (const Vardiya* v : vardiyalar) {
@@ -42,21 +57,24 @@ void Cizici::nokta(pdf::Belge& belge, const Nokta& nokta) const {
         const VardiyaRengi r = vardiyaRengi(*v);
         const int n = nokta.kisi(v->id);
         const int m = nokta.haftaSonuKisi(v->id);
-        QString ust = QStringLiteral("%1 · %2 kişi").arg(q(v->ad)).arg(n);
+        QString ihtiyac = QStringLiteral(" · %1 kişi").arg(n);
         if (m != n)
-            ust += QStringLiteral(", hafta sonu %1").arg(m);
-        const QColor ustRengi = istek_.renkli ? r.yazi : renk(palet::yazi);
+            ihtiyac += QStringLiteral(", hafta sonu %1").arg(m);
+        const pdf::YaziStili ustStili = s(8, {.kalin = true, .renk = istek_.renkli ? r.yazi : renk(palet::yazi)});
         const QColor saatRengi = istek_.renkli ? r.yazi : renk(palet::yazi2);
-        baslik.push_back(pdf::kutu({.ic = {5, 4, 5, 4}, .dolgu = istek_.renkli ? r.zemin : baslikZemini},
-                                   pdf::sutun({pdf::metin(ust, s(8, {.kalin = true, .renk = ustRengi})),
-                                               pdf::metin(q(v->saatYazisi()), s(7, {.renk = saatRengi}))})));
+        baslik.push_back(pdf::kutu(
+            {.ic = {5, 4, 5, 4}, .dolgu = istek_.renkli ? r.zemin : baslikZemini},
+            pdf::sutun({pdf::metin({{q(v->ad), ustStili, true}, {ihtiyac, ustStili}}, {pdf::Hiza::Bas, 2}),
+                        pdf::metin(q(v->saatYazisi()), s(7, {.renk = saatRengi}), {pdf::Hiza::Bas, 2})})));
     }
 
     std::vector<pdf::TabloSatiri> satirlar;
-    for (const Tarih& gun : gunler_) {
-        const std::string gunMetni = tarihYaz(gun);
-        const std::optional<Tatil>& tatil = tatilOf(gun);
-        const std::optional<QColor> zemin = gunZemini(gun);
+    const std::vector<std::pair<int, QString>> hicKimse;
+    for (size_t g = 0; g < v_.gunler().size(); ++g) {
+        const Tarih& gun = v_.gunler()[g];
+        const std::string& gunMetni = v_.gunYazilari()[g];
+        const std::optional<Tatil>& tatil = v_.tatil(g);
+        const std::optional<QColor> zemin = gunZemini(g);
         std::vector<pdf::Cocuk> gunHucresi{pdf::metin(
             QStringLiteral("%1 %2").arg(gun.gun).arg(q(kisaGunAdlari[static_cast<size_t>(haftaGunu(gun))])),
             s(8, {.kalin = true, .renk = renk(tatil ? palet::tatilYazi : palet::yazi)}))};
@@ -67,14 +85,13 @@ void Cizici::nokta(pdf::Belge& belge, const Nokta& nokta) const {
         const bool acik = nokta.acik(gun);
         for (const Vardiya* v : vardiyalar) {
             const auto it = adlar.find(gunMetni + '|' + v->id);
-            const std::vector<std::string> bos;
-            const std::vector<std::string>& kisiler = it == adlar.end() ? bos : it->second;
+            const auto& kisiler = it == adlar.end() ? hicKimse : it->second;
             const int gereken = nokta.gereken(v->id, gun);
             std::vector<pdf::Cocuk> icerik;
             QStringList isimler;
-            for (const std::string& ad : kisiler)
-                isimler << q(ad);
-            const pdf::OgeP isimMetni = pdf::metin(isimler.join(QStringLiteral(", ")), s(8));
+            for (const auto& [sira, ad] : kisiler)
+                isimler << ad;
+            const pdf::OgeP isimMetni = pdf::metin(isimler.join(QStringLiteral(", ")), adStili);
             if (!acik && kisiler.empty()) {
                 icerik.push_back(pdf::metin(QStringLiteral("Kapalı"), s(7.5, {.renk = renk(palet::soluk)})));
             } else if (!acik) {
@@ -96,17 +113,13 @@ void Cizici::nokta(pdf::Belge& belge, const Nokta& nokta) const {
         satirlar.push_back(std::move(satir));
     }
 
-    pdf::SayfaAkisi akis;
-    akis.bicim = {pdf::KagitBoyu::A4, pdf::Yon::Dikey};
-    akis.kenar = 26;
-    const QString altBaslik = QStringLiteral("Nokta çizelgesi · %1").arg(ay());
     const QString noktaAdi = q(nokta.ad);
-    akis.ust = [this, altBaslik, noktaAdi](const pdf::SayfaBilgisi&) {
-        return ust(q(isletme_.ad), altBaslik, noktaAdi);
-    };
+    const pdf::OgeP basOge =
+        ust(q(isletme_.ad), {QStringLiteral("Nokta çizelgesi · %1").arg(ayYazisi()), {}, {}}, noktaAdi);
+    akis.ust = [basOge](const pdf::SayfaBilgisi&) { return basOge; };
     akis.alt = [this](const pdf::SayfaBilgisi& sayfa) { return alt(sayfa); };
     akis.icerik = {
-        pdf::metin(noktaAdi, s(18, {.font = &k_.baslikFontu, .renk = renk(palet::petrolKoyu)})),
+        pdf::metin(noktaAdi, s(18, {.font = &k_.baslikFontu, .renk = renk(palet::petrolKoyu)}), {pdf::Hiza::Bas, 2}),
         pdf::dikeyBosluk(2),
         pdf::metin(QStringLiteral("Açık günler: ") + q(nokta.gunlerYazisi()), s(8.5, {.renk = renk(palet::yazi2)})),
         pdf::dikeyBosluk(8),
@@ -117,7 +130,7 @@ void Cizici::nokta(pdf::Belge& belge, const Nokta& nokta) const {
         akis.icerik.push_back(pdf::dikeyBosluk(6));
         akis.icerik.push_back(std::move(not_));
     }
-    belge.ekle(akis);
+    return akis;
 }
 
 }  // namespace detail

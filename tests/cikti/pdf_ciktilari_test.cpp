@@ -290,6 +290,61 @@ TEST_F(PdfCiktilari, CalendarCountsLeaveAndNoShowApartAndShowsTheirLabels) {
     EXPECT_TRUE(ikisi.contains(QStringLiteral("Çizelgeyi tebellüğ ettim.")));
 }
 
+TEST_F(PdfCiktilari, ACalendarOfManyDutiesADayShrinksThenGoesOnToASecondPageLosingNothing) {
+    // March 2026 has six weeks. Extra duties for Çağrı Şahin on every day: none, two more
+    // (two or three a day: the cells shrink and still fit) and three more (the second page).
+    struct Durum {
+        std::vector<std::pair<std::string, std::string>> ekler;  // post, shift
+        int sayfalar;
+    };
+    for (const Durum& d : std::vector<Durum>{
+             {{}, 1},
+             {{{"n2", "a"}, {"n1", "g"}}, 1},
+             {{{"n2", "a"}, {"n1", "g"}, {"n2", "s"}}, 2},
+         }) {
+        SCOPED_TRACE(d.ekler.size());
+        Isletme i = ornek();
+        for (const Tarih& t : ayGunleri("2026-03"))
+            for (const auto& [nokta, vardiya] : d.ekler)
+                ekle(i, tarihYaz(t), nokta, vardiya, "p1");
+        const PdfDosyasi pdf(olustur(i, CiktiTuru::kisi, "p1"));
+        ASSERT_EQ(pdf.sayfaSayisi(), d.sayfalar);
+
+        // Every block is there: each shift's time once per duty, besides the legend (and the
+        // midnight note for the night).
+        const QString metin = pdf.metin();
+        for (const Vardiya& v : i.vardiyalar) {
+            const auto gorev = std::count_if(i.cizelgeler["2026-03"].atamalar.begin(),
+                                             i.cizelgeler["2026-03"].atamalar.end(),
+                                             [&](const Atama& a) { return a.p == "p1" && a.v == v.id; });
+            EXPECT_EQ(metin.count(QString::fromStdString(v.saatYazisi())), gorev + (v.id == "g" ? 2 : 1)) << v.ad;
+        }
+        EXPECT_TRUE(metin.contains(QStringLiteral("saat çalışma")));
+        EXPECT_TRUE(metin.contains(QStringLiteral("gece vardiyası")));
+
+        // Each page has the header, the day names and the whole footer; the last one the
+        // acknowledgement above the footer.
+        const QStringList sayfalar = pdf.sayfaMetinleri();
+        for (int s = 0; s < d.sayfalar; ++s) {
+            const QString& sayfa = sayfalar[s];
+            EXPECT_TRUE(sayfa.contains(QStringLiteral("Çağrı Şahin"))) << s;
+            EXPECT_TRUE(sayfa.contains(QStringLiteral("Güneşli Bakımevi · Kişiye özel vardiya çizelgesi · Mart 2026")))
+                << s;
+            EXPECT_TRUE(sayfa.contains(QStringLiteral("Pazartesi"))) << s;
+            EXPECT_TRUE(sayfa.contains(QStringLiteral("Güneşli Bakımevi · 5 Ocak 2025 · Belvan ile hazırlandı"))) << s;
+            EXPECT_EQ(sayfa.contains(QStringLiteral("Sayfa %1 / %2").arg(s + 1).arg(d.sayfalar)), d.sayfalar > 1) << s;
+        }
+        const QString son = sayfalar.back();
+        EXPECT_TRUE(son.contains(QStringLiteral("Çizelgeyi tebellüğ ettim.")));
+        const auto imza = yerler(pdf, d.sayfalar, QStringLiteral("İmza:"));
+        const auto alt = yerler(pdf, d.sayfalar, QStringLiteral("hazırlandı"));
+        ASSERT_EQ(imza.size(), 1u);
+        ASSERT_EQ(alt.size(), 1u);
+        EXPECT_LT(imza.front().bottom(), alt.front().top());
+        EXPECT_LE(alt.front().bottom(), 595 - 24 + 1);
+    }
+}
+
 // ---- wall chart ----
 
 TEST_F(PdfCiktilari, WallChartGreysThoseWhoLeftAndNotesALastDayInTheMonth) {
@@ -314,6 +369,24 @@ TEST_F(PdfCiktilari, WallChartGreysThoseWhoLeftAndNotesALastDayInTheMonth) {
     EXPECT_TRUE(renkte(g, sule.front(), 0xFF6F7F81));
     EXPECT_FALSE(renkte(g, sule.front(), 0xFF182426));
     EXPECT_TRUE(renkte(g, gokce.front(), 0xFF182426));
+}
+
+TEST_F(PdfCiktilari, WallChartDayBackgroundsRunDownTheirColumns) {
+    const PdfDosyasi pdf(olustur(ornek(), CiktiTuru::asilacak));
+    const QImage g = pdf.goruntu(1, 144);
+    const auto umran = yerler(pdf, 1, QStringLiteral("Ümran"));
+    ASSERT_EQ(umran.size(), 1u);
+    // Ümran has no duty on 1 (Sunday), 2 (Monday) and 20 March (a public holiday).
+    for (const auto& [gun, zemin] : std::vector<std::pair<QString, QRgb>>{
+             {QStringLiteral("1"), 0xFFEFF3F3}, {QStringLiteral("2"), 0xFFFFFFFF}, {QStringLiteral("20"), 0xFFFCE7D8}}) {
+        SCOPED_TRACE(gun.toStdString());
+        const auto basliklar = yerler(pdf, 1, gun);
+        ASSERT_FALSE(basliklar.empty());
+        const QRectF baslik = basliklar.front();  // the header row comes first
+        ASSERT_LT(baslik.bottom(), umran.front().top());
+        const QPointF orta(baslik.center().x(), umran.front().center().y());
+        EXPECT_TRUE(renkte(g, QRectF(orta - QPointF(1, 1), QSizeF(2, 2)), zemin));
+    }
 }
 
 TEST_F(PdfCiktilari, ASinglePostHasNoPostCodesAndLowerRows) {
@@ -353,6 +426,44 @@ TEST_F(PdfCiktilari, OneChartPerPostListsOnlyThoseWhoWorkedThere) {
     EXPECT_TRUE(pdf.metin(2).contains(QStringLiteral("3 kişi")));
     EXPECT_FALSE(pdf.metin(2).contains(QStringLiteral("Ümran")));
     EXPECT_FALSE(pdf.metin().contains(QStringLiteral("· Arşiv ·")));
+}
+
+// ---- extreme workplaces ----
+
+TEST_F(PdfCiktilari, TenThousandCharacterNamesAndSixtyThousandHandSetDutiesGiveSoundDocuments) {
+    auto uzun = [](const std::string& ad) {
+        std::string s = ad;
+        while (s.size() < 10000)
+            s += " " + ad;
+        return s;
+    };
+    Isletme adlar = ornek();
+    adlar.ad = uzun("Güneşli Bakımevi");
+    adlar.personel[0].ad = uzun("Çağrı Şahin");
+    adlar.noktalar[1].ad = uzun("Depo");
+    adlar.vardiyalar[0].ad = uzun("Sabah");
+
+    Isletme gorevler = ornek();
+    auto& atamalar = gorevler.cizelgeler["2026-03"].atamalar;
+    atamalar.clear();
+    for (int n = 0; atamalar.size() < 60000; ++n)
+        atamalar.push_back({tarihYaz({2026, 3, 1 + n % 31}), n % 2 ? "n1" : "n2", std::string(1, "sag"[n % 3]),
+                            "p" + std::to_string(1 + n % 6), true});
+
+    for (const auto& [isletme, ad] : {std::pair{&adlar, "adlar"}, std::pair{&gorevler, "görevler"}})
+        for (const CiktiTuru tur : {CiktiTuru::asilacak, CiktiTuru::kisi, CiktiTuru::nokta}) {
+            SCOPED_TRACE(testing::Message() << ad << " tur " << static_cast<int>(tur));
+            const PdfDosyasi pdf(olustur(*isletme, tur));
+            const AracSonucu denetim = pdf.qpdfDenetimi();
+            EXPECT_EQ(denetim.kod, 0) << denetim.cikti.toStdString() << denetim.hata.toStdString();
+            // However long the name before it, the footer keeps its date and its last words.
+            for (const QString& sayfa : pdf.sayfaMetinleri())
+                EXPECT_TRUE(sayfa.contains(QStringLiteral("5 Ocak 2025 · Belvan ile hazırlandı"))) << sayfa.right(300).toStdString();
+            if (isletme == &adlar) {
+                EXPECT_TRUE(pdf.metin().contains(QChar(0x2026))) << "a cut name ends in an ellipsis";
+                EXPECT_LT(pdf.metin().size(), 60000) << "no name is written out whole";
+            }
+        }
 }
 
 // ---- writing into a device, progress and stopping ----
