@@ -198,12 +198,18 @@ private slots:
         const QStringList boyutlar = sayfaBoyutlari(asil);
         QCOMPARE(boyutlar.size(), 2);
         QCOMPARE(sayfaBoyutlari(cikti), boyutlar);
-        for (int s = 1; s <= 2; ++s) {
-            const double d = fark(sayfaGoruntusu(asil, s, klasor), sayfaGoruntusu(cikti, s, klasor));
-            QVERIFY2(d < 4, qPrintable(QStringLiteral("page %1 differs by %2").arg(s).arg(d)));
+        // The printer gets each page as a JPEG picture, whose noise around every letter and line
+        // puts a few points between a page and its print whatever the pages show. So besides a
+        // bound on that, each printed page must be nearer its own page than the other one: the
+        // two charts share their whole layout and differ by less than the noise.
+        const QImage asillar[2] = {sayfaGoruntusu(asil, 1, klasor), sayfaGoruntusu(asil, 2, klasor)};
+        for (int s = 0; s < 2; ++s) {
+            const QImage basilan = sayfaGoruntusu(cikti, s + 1, klasor);
+            const double kendisi = fark(asillar[s], basilan);
+            const double oteki = fark(asillar[1 - s], basilan);
+            QVERIFY2(kendisi < 6 && kendisi < oteki,
+                     qPrintable(QStringLiteral("page %1 differs by %2, from the other by %3").arg(s + 1).arg(kendisi).arg(oteki)));
         }
-        // A different page tells: the check sees a difference.
-        QVERIFY(fark(sayfaGoruntusu(asil, 1, klasor), sayfaGoruntusu(asil, 2, klasor)) >= 0.5);
     }
 
     void yazdirmaVazgecilir() {
