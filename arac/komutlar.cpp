@@ -35,6 +35,11 @@ const std::vector<Komut>& komutlar() {
          "denemelerin en iyisini iyileştirmeden bırak), işletmeyi dosyaya (ya da --cikti dosyasına) yazar ve kaç "
          "yerin boş kaldığını söyler.",
          dagitKomutu},
+        {"personel", "personel DOSYA [LISTE | -] [--ekle]",
+         "Excel'den ya da bordro programından alınan personel listesini (LISTE dosyası ya da standart girdi) "
+         "okur; eklenecek kişileri sicil, telefon ve noktalarıyla, zaten kayıtlı olanların sayısını ve "
+         "listeden anlaşılanları yazar (--ekle: kişileri ekler ve işletmeyi dosyaya yazar).",
+         personelKomutu},
     };
     return tablo;
 }

@@ -78,5 +78,6 @@ int duzeltKomutu(const Argumanlar& argumanlar, std::ostream& cikti);
 int pdfKomutu(const Argumanlar& argumanlar, std::ostream& cikti);
 int ornekKomutu(const Argumanlar& argumanlar, std::ostream& cikti);
 int dagitKomutu(const Argumanlar& argumanlar, std::ostream& cikti);
+int personelKomutu(const Argumanlar& argumanlar, std::ostream& cikti);
 
 }  // namespace arac
