@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/tema.h"
 #include "motor/isletme.h"
@@ -60,9 +61,7 @@ KisiSecici::KisiSecici(const QString& etiket, const std::vector<KisiSecenegi>& k
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(6);
-    etiket_ = new QLabel(etiket, this);
-    etiket_->setFont(arayuzYazisi(13, QFont::DemiBold));
-    etiket_->setProperty("rol", QStringLiteral("ikincil"));
+    etiket_ = alanBasligi(etiket, this);
     etiket_->setVisible(!etiket.isEmpty());
     duzen->addWidget(etiket_);
 

@@ -56,9 +56,7 @@ QWidget* etiketli(const QString& etiket, QWidget* alan, QWidget* ebeveyn) {
     auto* l = new QVBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(4);
-    auto* e = new QLabel(etiket, w);
-    e->setFont(arayuzYazisi(13, QFont::DemiBold));
-    e->setProperty("rol", QStringLiteral("ikincil"));
+    QLabel* e = alanBasligi(etiket, w);
     e->setBuddy(alan);
     l->addWidget(e);
     alan->setParent(w);

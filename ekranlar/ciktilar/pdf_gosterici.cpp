@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "bilesenler/sayfa_parcalari.h"
+#include "bilesenler/simge_dugmesi.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/tema.h"
 #include "ekranlar/ciktilar/pdf_uretimi.h"
@@ -26,17 +27,6 @@ constexpr double enAzYakinlik = 0.25;
 constexpr double enCokYakinlik = 4.0;
 constexpr double yakinlikAdimi = 1.25;
 constexpr int belgeKenari = 16;
-
-QToolButton* simgeDugmesi(QWidget* ebeveyn, Simge simge, const QString& ipucu) {
-    auto* d = new QToolButton(ebeveyn);
-    d->setProperty("tur", QStringLiteral("simge"));
-    d->setIcon(simgeIkonu(simge, SimgeRengi::yazi));
-    d->setIconSize(QSize(18, 18));
-    d->setToolTip(ipucu);
-    d->setAccessibleName(ipucu);
-    d->setCursor(Qt::PointingHandCursor);
-    return d;
-}
 
 }  // namespace
 
@@ -79,14 +69,14 @@ PdfGosterici::PdfGosterici(PdfUretimi& uretim, const QString& dosyaAdi, QWidget*
     auto* cl = new QHBoxLayout(cubuk);
     cl->setContentsMargins(12, 6, 12, 6);
     cl->setSpacing(4);
-    onceki_ = simgeDugmesi(cubuk, Simge::solOk, QStringLiteral("Önceki sayfa"));
-    sonraki_ = simgeDugmesi(cubuk, Simge::sagOk, QStringLiteral("Sonraki sayfa"));
+    onceki_ = simgeDugmesi(Simge::solOk, QStringLiteral("Önceki sayfa"), cubuk, SimgeRengi::yazi);
+    sonraki_ = simgeDugmesi(Simge::sagOk, QStringLiteral("Sonraki sayfa"), cubuk, SimgeRengi::yazi);
     sayfaYazisi_ = new QLabel(cubuk);
     sayfaYazisi_->setProperty("rol", QStringLiteral("ikincil"));
     sayfaYazisi_->setMinimumWidth(96);
     sayfaYazisi_->setAlignment(Qt::AlignCenter);
-    uzaklastir_ = simgeDugmesi(cubuk, Simge::eksi, QStringLiteral("Uzaklaştır"));
-    yakinlastir_ = simgeDugmesi(cubuk, Simge::arti, QStringLiteral("Yakınlaştır"));
+    uzaklastir_ = simgeDugmesi(Simge::eksi, QStringLiteral("Uzaklaştır"), cubuk, SimgeRengi::yazi);
+    yakinlastir_ = simgeDugmesi(Simge::arti, QStringLiteral("Yakınlaştır"), cubuk, SimgeRengi::yazi);
     yakinlikYazisi_ = new QLabel(cubuk);
     yakinlikYazisi_->setProperty("rol", QStringLiteral("ikincil"));
     yakinlikYazisi_->setMinimumWidth(48);

@@ -9,21 +9,17 @@
 
 #include "bilesenler/ay_secici.h"
 #include "bilesenler/ortak.h"
+#include "bilesenler/simge_dugmesi.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/tema.h"
 #include "ekranlar/cizelge/cizelge_simgeleri.h"
 
 namespace {
 
-QToolButton* simgeDugmesi(QWidget* ebeveyn, const QIcon& simge, const QString& ipucu, const QString& kimlik) {
-    auto* d = new QToolButton(ebeveyn);
-    d->setProperty("tur", QStringLiteral("simge"));
-    d->setIcon(simge);
-    d->setIconSize(QSize(20, 20));
-    d->setToolTip(ipucu);
-    d->setAccessibleName(ipucu);
+// A bar button with its stable name.
+QToolButton* cubukDugmesi(QWidget* ebeveyn, const QIcon& simge, const QString& ipucu, const QString& kimlik) {
+    QToolButton* d = simgeDugmesi(simge, ipucu, ebeveyn, 20);
     d->setObjectName(kimlik);
-    d->setCursor(Qt::PointingHandCursor);
     return d;
 }
 
@@ -86,13 +82,13 @@ CizelgeUstCubugu::CizelgeUstCubugu(const QString& ay, QWidget* ebeveyn) : QWidge
     connect(uyari_, &QPushButton::clicked, this, &CizelgeUstCubugu::uyariDugmesineBasildi);
     dl->addWidget(uyari_);
 
-    surumler_ = simgeDugmesi(denetimler_, cizelgeSimgesi(CizelgeSimgesi::gecmis, SimgeRengi::yazi),
-                             QStringLiteral("Sürümler: bu ayın saklanmış hâlleri"), QStringLiteral("surumler-dugmesi"));
+    surumler_ = cubukDugmesi(denetimler_, cizelgeSimgesi(CizelgeSimgesi::gecmis, SimgeRengi::yazi),
+                            QStringLiteral("Sürümler: bu ayın saklanmış hâlleri"), QStringLiteral("surumler-dugmesi"));
     connect(surumler_, &QToolButton::clicked, this, &CizelgeUstCubugu::surumlerIstendi);
     dl->addWidget(surumler_);
-    ciktilar_ = simgeDugmesi(denetimler_, simgeIkonu(Simge::yazici, SimgeRengi::yazi),
-                             QStringLiteral("Çıktı al: asılacak çizelge, kişiye özel çizelge, puantaj"),
-                             QStringLiteral("ciktilar-dugmesi"));
+    ciktilar_ = cubukDugmesi(denetimler_, simgeIkonu(Simge::yazici, SimgeRengi::yazi),
+                            QStringLiteral("Çıktı al: asılacak çizelge, kişiye özel çizelge, puantaj"),
+                            QStringLiteral("ciktilar-dugmesi"));
     connect(ciktilar_, &QToolButton::clicked, this, &CizelgeUstCubugu::ciktilarIstendi);
     dl->addWidget(ciktilar_);
 

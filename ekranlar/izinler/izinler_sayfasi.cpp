@@ -13,6 +13,7 @@
 #include "bilesenler/arama_kutusu.h"
 #include "bilesenler/ortak.h"
 #include "bilesenler/sayfa_parcalari.h"
+#include "bilesenler/simge_dugmesi.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/tema.h"
 #include "ekranlar/izinler/izin_penceresi.h"
@@ -34,17 +35,6 @@ QLabel* bolumBasligi(const QString& yazi, QWidget* ebeveyn) {
     l->setFont(arayuzYazisi(13, QFont::Bold));
     l->setProperty("rol", QStringLiteral("ikincil"));
     return l;
-}
-
-QToolButton* simgeDugmesi(Simge simge, const QString& ipucu, QWidget* ebeveyn) {
-    auto* d = new QToolButton(ebeveyn);
-    d->setProperty("tur", QStringLiteral("simge"));
-    d->setIcon(simgeIkonu(simge, SimgeRengi::ikinciYazi));
-    d->setIconSize(QSize(18, 18));
-    d->setToolTip(ipucu);
-    d->setAccessibleName(ipucu);
-    d->setCursor(Qt::PointingHandCursor);
-    return d;
 }
 
 void bosalt(QVBoxLayout* duzen) {

@@ -15,13 +15,6 @@ namespace {
 
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-QLabel* alanEtiketi(const QString& yazi, QWidget* ebeveyn) {
-    auto* l = new QLabel(yazi, ebeveyn);
-    l->setFont(arayuzYazisi(13, QFont::DemiBold));
-    l->setProperty("rol", QStringLiteral("ikincil"));
-    return l;
-}
-
 // Net worked minutes of a night shift above which the ordinary sectors break the law.
 constexpr int geceSiniri = 450;
 
@@ -46,7 +39,7 @@ IsletmeBilgileriPenceresi::IsletmeBilgileriPenceresi(const Isletme& isletme, QWi
     setObjectName(QStringLiteral("isletmeBilgileri"));
     auto* adDuzeni = new QVBoxLayout;
     adDuzeni->setSpacing(6);
-    adDuzeni->addWidget(alanEtiketi(QStringLiteral("İşletmenin adı"), this));
+    adDuzeni->addWidget(alanBasligi(QStringLiteral("İşletmenin adı"), this));
     ad_ = new QLineEdit(q(isletme.ad), this);
     ad_->setObjectName(QStringLiteral("isletme-adi"));
     ad_->setAccessibleName(QStringLiteral("İşletmenin adı"));
@@ -55,7 +48,7 @@ IsletmeBilgileriPenceresi::IsletmeBilgileriPenceresi(const Isletme& isletme, QWi
 
     auto* turDuzeni = new QVBoxLayout;
     turDuzeni->setSpacing(6);
-    turDuzeni->addWidget(alanEtiketi(QStringLiteral("Ne iş yapıyor?"), this));
+    turDuzeni->addWidget(alanBasligi(QStringLiteral("Ne iş yapıyor?"), this));
     tur_ = new QComboBox(this);
     tur_->setObjectName(QStringLiteral("isletme-turu"));
     tur_->setAccessibleName(QStringLiteral("Ne iş yapıyor?"));
