@@ -158,12 +158,19 @@ void HizliDeneme::yaz(int i, int gun, int v, int n, bool gece, bool hs, bool tat
 
 void HizliDeneme::noktaDegistir(int i, int eski, int yeni) {
     KisiDurumu& k = k_[static_cast<std::size_t>(i)];
-    const bool vardi = std::any_of(k.sayilar.begin(), k.sayilar.end(), [&](const auto& x) { return x.first == eski; });
-    if (vardi)
-        --k.sayi(eski);
+    std::size_t e = k.sayilar.size(), y = k.sayilar.size();
+    for (std::size_t x = 0; x < k.sayilar.size(); ++x) {
+        if (k.sayilar[x].first == eski) e = x;
+        if (k.sayilar[x].first == yeni) y = x;
+    }
+    if (e < k.sayilar.size())
+        --k.sayilar[e].second;
     else
         k.sayilar.emplace_back(eski, 0);  // a missing entry counts as 1 and becomes 0
-    ++k.sayi(yeni);
+    if (y < k.sayilar.size() && k.sayilar[y].first == yeni)
+        ++k.sayilar[y].second;
+    else
+        k.sayilar.emplace_back(yeni, 1);
     k.sonNokta = yeni;
     const std::pair<int, int>* enCok = nullptr;
     for (const auto& x : k.sayilar)
@@ -462,6 +469,8 @@ void HizliDeneme::degisim(int d, std::vector<YeniAtama>& yeni) {
                 maske[v] = b;
             }
         };
+        // Without an unhappy member no pair can gain.
+        if (std::none_of(mutsuz.begin(), mutsuz.end(), [](Kelime b) { return b != 0; })) continue;
         for (int gecis = 0; gecis < 3; ++gecis) {
             bool degisti = false;
             for (std::size_t x = 0; x < m; ++x) {
@@ -535,6 +544,7 @@ HizliSonuc HizliDeneme::calistir() {
     std::vector<char> vardiyaVar(static_cast<std::size_t>(V));
     std::vector<int> aktif;  // shifts of the day's places
     std::vector<double> onbellek(static_cast<std::size_t>(P) * static_cast<std::size_t>(V));
+    std::vector<int> serbestler(static_cast<std::size_t>(P) * static_cast<std::size_t>(V));
     siralar_.assign(static_cast<std::size_t>(V), {});
     auto& siralar = siralar_;
     konum_.assign(static_cast<std::size_t>(P) * static_cast<std::size_t>(V), -1);
@@ -594,8 +604,10 @@ HizliSonuc HizliDeneme::calistir() {
                     if (!gecer(i, d, v, gd)) continue;
                     gecerMaske[uv * uW + w] |= Kelime{1} << z;
                     const double o = kisiKismi(i, d, v, gd);
+                    const int serbest = yerSerbest(i, d, v);
                     onbellek[static_cast<std::size_t>(i) * static_cast<std::size_t>(V) + uv] = o;
-                    siralar[uv].l.emplace_back(o + static_cast<double>(yerSerbest(i, d, v)), i);
+                    serbestler[static_cast<std::size_t>(i) * static_cast<std::size_t>(V) + uv] = serbest;
+                    siralar[uv].l.emplace_back(o + static_cast<double>(serbest), i);
                 }
             }
         for (const int v : aktif) {
@@ -656,9 +668,8 @@ HizliSonuc HizliDeneme::calistir() {
                 if (!(aday[static_cast<std::size_t>(i) / 64] >> (i % 64) & 1u) || artiDamga_[static_cast<std::size_t>(i)] == damga_)
                     return;
                 artiDamga_[static_cast<std::size_t>(i)] = damga_;
-                artili.emplace_back(onbellek[static_cast<std::size_t>(i) * static_cast<std::size_t>(V) + v] +
-                                        static_cast<double>(yerSerbest(i, d, y.vardiya) + yerArtisi(i, d, y)),
-                                    i);
+                const std::size_t x = static_cast<std::size_t>(i) * static_cast<std::size_t>(V) + v;
+                artili.emplace_back(onbellek[x] + static_cast<double>(serbestler[x] + yerArtisi(i, d, y)), i);
             };
             for (int i : anadaki[static_cast<std::size_t>(y.nokta)]) artiEkle(i);
             for (int i : sondaki[static_cast<std::size_t>(y.nokta)]) artiEkle(i);
