@@ -129,4 +129,58 @@ TEST(DagitimIyilestirme, OrneklerDahaAdil) {
     }
 }
 
+TEST(DagitimIyilestirme, BosVeSinirdakiIsletmeler) {
+    // Workplaces where the phase has nothing or little to work with, and staff sizes at the
+    // edge of a 64-bit word: both paths agree, no duty is added where nobody may work, and
+    // every place nobody can take stays empty.
+    struct Durum {
+        const char* ad;
+        int kisi;
+        void (*degistir)(Isletme&);
+        bool hepsiEksik;
+    };
+    const Durum durumlar[] = {
+        {"kimse çalışmıyor",
+         12,
+         [](Isletme& is) {
+             for (auto& p : is.personel) {
+                 p.ayrildi = true;
+                 p.ayrilis.reset();
+             }
+         },
+         true},
+        {"personel yok", 12, [](Isletme& is) { is.personel.clear(); }, true},
+        {"herkes izinde",
+         12,
+         [](Isletme& is) {
+             for (const auto& p : is.personel)
+                 is.izinler.push_back(Izin{"i" + p.id, p.id, "2026-02-20", "2026-04-10", IzinTuru::yillik, ""});
+         },
+         true},
+        {"nokta yok", 12, [](Isletme& is) { is.noktalar.clear(); }, false},
+        {"64 kişi", 64, [](Isletme&) {}, false},
+        {"65 kişi", 65, [](Isletme&) {}, false},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        uretec::UretecAyari a;
+        a.kisi = d.kisi;
+        Isletme is = uretec::rastgeleIsletme(7, a);
+        d.degistir(is);
+        DagitimSecenekleri s;
+        s.deneme = 2;
+        const auto sade = ayiDagit(is, a.ay, s, DagitimAyari{1, true});
+        const auto hizli = ayiDagit(is, a.ay, s, DagitimAyari{2, false});
+        EXPECT_EQ(sade.cizelge.atamalar, hizli.cizelge.atamalar);
+        EXPECT_EQ(sade.eksikler, hizli.eksikler);
+        const Hazirlik h = hazirla(is, a.ay, s);
+        EXPECT_EQ(eksikToplami(h, gorevler(h, yeniAtamalar(h, hizli.cizelge.atamalar))), hizli.eksikSayisi());
+        if (d.hepsiEksik) {
+            EXPECT_TRUE(yeniAtamalar(h, hizli.cizelge.atamalar).empty());
+            EXPECT_EQ(hizli.eksikSayisi(), eksikToplami(h, {}));
+            EXPECT_GT(hizli.eksikSayisi(), 0);
+        }
+    }
+}
+
 }  // namespace
