@@ -230,8 +230,14 @@ std::shared_ptr<Isletme> UygulamaDurumu::iceAktar(Isletme isletme, bool yerineKo
 void UygulamaDurumu::yedektenDon(const Yedek& yedek) {
     kaydetSecili();
     const IsletmeDurumu* onceki = durum_;
-    // Read first: an unreadable backup changes nothing, not even the backups.
-    Isletme okunan = depo_.yedegiOku(yedek);
+    // Read first: an unreadable backup changes nothing, not even the backups. The reader's
+    // own words (gzip, JSON) mean nothing to the user.
+    Isletme okunan;
+    try {
+        okunan = depo_.yedegiOku(yedek);
+    } catch (const std::exception&) {
+        throw std::runtime_error("Bu yedek bozuk, açılamadı.");
+    }
     // The backup's folder names the workplace; a file inside it naming another id must
     // not overwrite that other workplace.
     okunan.id = yedek.id;

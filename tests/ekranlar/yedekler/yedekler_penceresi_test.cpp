@@ -178,7 +178,7 @@ private slots:
         PencereBekleyici don([](QWidget* m) { dugmeBul(m, QStringLiteral("Geri dön"))->click(); });
         satirDugmesi(*p, QStringLiteral("yedek-") + QString::fromStdString(y.anahtar))->click();
         QVERIFY(don.acildi);
-        QVERIFY(gorunenMesaj(p.get()).startsWith(QStringLiteral("Olmadı: ")));
+        QCOMPARE(gorunenMesaj(p.get()), QStringLiteral("Olmadı: Bu yedek bozuk, açılamadı."));
         QCOMPARE(s.o.durum().isletme(), once);
         QCOMPARE(s.o.depo->yedekler(y.id).size(), 1u);
         QVERIFY(!p->mesgul());
