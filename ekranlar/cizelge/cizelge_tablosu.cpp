@@ -527,7 +527,8 @@ CizelgeTablosu::Hedef CizelgeTablosu::hedef(const QPoint& n) const {
         return t;
     }
     const int by1 = govdeAlti();
-    if (n.y() > by1) {
+    // The body ends above the line of the empty-place row: a row below it is out of sight.
+    if (n.y() >= by1) {
         if (!bosYerSatiriVar()) return t;
         if (n.x() < adG) {
             t.tur = Hedef::Tur::bosYerAdi;

@@ -122,6 +122,22 @@ private slots:
         QCOMPARE(::takasBildirimi(is, a, b, takasSorunListesi(is, "2026-03", a, b)), metin);
     }
 
+    void kutuBul() {
+        // Cells are the days of the people rows: the body's last line of pixels is still a
+        // row, the line above the empty-place row and the row itself are none.
+        HucreOrtami o(hucreIsletmesi(40));
+        const QRect govde = o.tablo()->govdeAlani();
+        const QPoint a = o.nokta("k1", "2026-03-10");
+        const auto bul = [&](const QPoint& p) { return o.surukleme()->kutuBul(o.gorunum()->mapTo(o.pencere.get(), p)); };
+        QCOMPARE(bul(a), std::optional<Hucre>(Hucre{on, QStringLiteral("k1")}));
+        QVERIFY(bul(QPoint(a.x(), govde.bottom())));
+        QVERIFY(!bul(QPoint(a.x(), govde.bottom() + 1)));
+        QVERIFY(!bul(QPoint(a.x(), govde.bottom() + 1 + CizelgeTablosu::satirYuksekligi / 2)));
+        QVERIFY(!bul(QPoint(a.x(), govde.top() - 1)));
+        QVERIFY(!bul(QPoint(CizelgeTablosu::adGenisligi - 1, a.y())));
+        QCOMPARE(bul(QPoint(CizelgeTablosu::adGenisligi, a.y()))->gun, QStringLiteral("2026-03-01"));
+    }
+
     void bosHucreyeTasirVeKaynakElleBosKalir() {
         HucreOrtami o(hucreIsletmesi());
         const auto once = o.ay();
