@@ -24,12 +24,6 @@ namespace {
 
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-QString birlestir(const std::vector<std::string>& l, const QString& ayrac) {
-    QStringList s;
-    for (const auto& x : l) s << q(x);
-    return s.join(ayrac);
-}
-
 constexpr int yatayBosluk = 10;
 constexpr int simgeBoyu = 18;
 
@@ -137,7 +131,7 @@ HucreMenusuIcerigi hucreMenusuIcerigi(const Isletme& is, const Personel& kisi, s
 }
 
 QString secenekAltYazisi(const Secenek& s) {
-    if (!s.sorunlar.empty()) return birlestir(s.sorunlar, QStringLiteral(", "));
+    if (!s.sorunlar.empty()) return metinleriBirlestir(s.sorunlar, QStringLiteral(", "));
     QString durum;
     if (s.simdiki) durum = QStringLiteral("şu anki görevi");
     else if (s.gereken == 0) durum = QStringLiteral("bu gün gerekmiyor");
@@ -177,7 +171,7 @@ QString hucreBildirimi(const HucreMenusuIcerigi& icerik, const MenuGirdisi& gird
     }
     QString metin = QStringLiteral("%1 · %2: %3.").arg(q(icerik.kisiAdi), gunYazisi(icerik.tarih), ne);
     if (secenek && !secenek->sorunlar.empty())
-        metin += QStringLiteral(" Dikkat: %1; kutu kırmızıyla işaretlendi.").arg(birlestir(secenek->sorunlar, QStringLiteral(", ")));
+        metin += QStringLiteral(" Dikkat: %1; kutu kırmızıyla işaretlendi.").arg(metinleriBirlestir(secenek->sorunlar, QStringLiteral(", ")));
     return metin;
 }
 
@@ -202,9 +196,11 @@ void hucreSeciminiUygula(QWidget* baglam, IsletmeDurumu& durum, const HucreMenus
             IzinAcilisi acilis;
             acilis.kisi = icerik.kisiId;
             acilis.ilkGun = icerik.gun;
+            // The window waits for the user: the state or the window may be gone when it returns.
             QPointer<IsletmeDurumu> d(&durum);
+            QPointer<QWidget> b(baglam);
             const auto izin = izinPenceresi(baglam, is, acilis, bugun);
-            if (izin && d && !d->kapatildi()) izniKaydet(baglam, *d, *izin, std::nullopt, bugun);
+            if (izin && d && b && !d->kapatildi()) izniKaydet(b, *d, *izin, std::nullopt, bugun);
             return;
         }
         case HucreEylemi::gorev:

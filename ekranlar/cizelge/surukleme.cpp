@@ -12,6 +12,7 @@
 #include "bilesenler/duzenleyiciler.h"
 #include "bilesenler/ortak.h"
 #include "bilesenler/tema.h"
+#include "ekranlar/cizelge/aday_parcalari.h"
 #include "ekranlar/cizelge/cizelge_sayfasi.h"
 #include "motor/takas.h"
 #include "motor/zaman.h"
@@ -134,9 +135,7 @@ QStringList sorunGirdileri(const Isletme& isletme, const std::vector<HucreSorunl
     QStringList l;
     for (const HucreSorunlari& s : sorunlar) {
         const Personel* p = isletme.kisi(s.hucre.kisi.toStdString());
-        QStringList metinler;
-        for (const std::string& m : s.sorunlar) metinler << q(m);
-        l << (p ? q(p->ad) : QString()) + QStringLiteral(": ") + metinler.join(QStringLiteral(", "));
+        l << (p ? q(p->ad) : QString()) + QStringLiteral(": ") + metinleriBirlestir(s.sorunlar, QStringLiteral(", "));
     }
     return l;
 }
