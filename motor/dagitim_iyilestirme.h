@@ -12,6 +12,9 @@
 //     ordinary one back, so their hours stay as they were);
 //  3. both again, as long as something improves.
 //
+// Ruin and rebuild may also take a step sideways (as many places filled, at a small extra
+// cost) to leave a dead end; the callers keep the try's month when the phase ends dearer.
+//
 // Every step runs in a fixed order under a budget of evaluations, never a clock, so one
 // input always gives one month, on any number of threads.
 //
@@ -74,7 +77,7 @@ int eksikToplami(const Hazirlik& h, const std::vector<YeniGorev>& gorevler);
 DenemeSonucu iyilestirilmisSonuc(const Hazirlik& h, std::vector<YeniGorev> gorevler, double maliyet);
 
 // The two ways of running the phase; both change `gorevler` in place and give the month's
-// cost after it.
+// cost after it, never above the cost before it (the duties stay as they were then).
 class Plan;
 double hizliIyilestir(const Plan& p, std::vector<YeniGorev>& gorevler);
 double sadeIyilestir(const Hazirlik& h, std::vector<YeniGorev>& gorevler);
@@ -162,6 +165,8 @@ private:
     static constexpr int yikimDenemesi = 200;           // ruin-and-rebuild rounds in a row that may fail
     static constexpr int yikimKisisi = 3;               // people given their month anew in a round
     static constexpr int kitlikSiniri = 40;             // a place fewer may take is worth more to fill
+    static constexpr double yanTolerans = 50;           // a sideways rebuild may cost this much more
+    static constexpr long long yanHakki = 2000;         // sideways rebuilds in a run
 
     struct Tur {
         int net = 0;
@@ -517,10 +522,17 @@ private:
                 sonra += s_.maliyet(i);
                 for (int g = 0; g < D_; ++g) gorevSonra += s_.gorev(i, g) >= 0;
             }
-            if (olur && 1000.0 * (gorevOnce - gorevSonra) + (sonra - once) < -esik) {
+            const double degisim = 1000.0 * (gorevOnce - gorevSonra) + (sonra - once);
+            if (olur && degisim < -esik) {
                 gunluk_.clear();
                 herhangi = true;
                 basarisiz = 0;
+            } else if (olur && gorevSonra >= gorevOnce && degisim < yanTolerans && yanKalan_ > 0) {
+                // Sideways: as many places filled, a little dearer. A tight month often sits
+                // where no single rebuild fills a place; a few such steps open one up.
+                --yanKalan_;
+                gunluk_.clear();
+                ++basarisiz;
             } else {
                 geriAl(0);
                 ++basarisiz;
@@ -931,6 +943,7 @@ private:
     std::vector<int> derinlik_;
     unsigned nesil_ = 0;
     long long zincirSiniri_ = 0;
+    long long yanKalan_ = yanHakki;
 };
 
 }  // namespace dagitim_detay

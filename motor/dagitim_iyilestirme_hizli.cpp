@@ -280,11 +280,18 @@ private:
 
 double hizliIyilestir(const Plan& p, std::vector<YeniGorev>& gorevler) {
     HizliDurum s(p, gorevler);
+    auto ayinMaliyeti = [&](const std::vector<YeniGorev>& l) {
+        double m = 1000.0 * eksikToplami(p.h, l);
+        for (int i = 0; i < p.P; ++i) m += s.maliyet(i);
+        return m;
+    };
+    const double once = ayinMaliyeti(gorevler);
     Iyilestirici<HizliDurum> iy(p.h, s, iyilestirmeButcesi(p.P, static_cast<int>(gorevler.size())));
     iy.calistir();
-    gorevler = s.gorevler();
-    double maliyet = 1000.0 * eksikToplami(p.h, gorevler);
-    for (int i = 0; i < p.P; ++i) maliyet += s.maliyet(i);
+    std::vector<YeniGorev> sonra = s.gorevler();
+    const double maliyet = ayinMaliyeti(sonra);
+    if (maliyet > once) return once;
+    gorevler = std::move(sonra);
     return maliyet;
 }
 

@@ -253,11 +253,15 @@ double ayMaliyeti(const Hazirlik& h, const std::vector<YeniGorev>& gorevler) {
 }
 
 double sadeIyilestir(const Hazirlik& h, std::vector<YeniGorev>& gorevler) {
+    const double once = ayMaliyeti(h, gorevler);
     SadeDurum s(h, gorevler);
     Iyilestirici<SadeDurum> iy(h, s, iyilestirmeButcesi(h.kisiSayisi(), static_cast<int>(gorevler.size())));
     iy.calistir();
-    gorevler = s.gorevler();
-    return ayMaliyeti(h, gorevler);
+    std::vector<YeniGorev> sonra = s.gorevler();
+    const double maliyet = ayMaliyeti(h, sonra);
+    if (maliyet > once) return once;
+    gorevler = std::move(sonra);
+    return maliyet;
 }
 
 }  // namespace dagitim_detay
