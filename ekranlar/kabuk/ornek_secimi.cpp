@@ -1,73 +1,61 @@
 #include "ekranlar/kabuk/ornek_secimi.h"
 
-#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "bilesenler/secim_karti.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/tema.h"
-#include "ekranlar/kabuk/odak.h"
 
 namespace {
 
-// One tappable sample: icon, title over description, forward arrow.
-class OrnekKutucugu : public QAbstractButton {
+// One tappable sample on the shared choice card: icon, title over description, forward
+// arrow.
+class OrnekKutucugu : public SecimKarti {
 public:
     OrnekKutucugu(Simge simge, const QString& baslik, const QString& aciklama, QWidget* ebeveyn)
-        : QAbstractButton(ebeveyn), simge_(simge) {
-        setCursor(Qt::PointingHandCursor);
-        setFocusPolicy(Qt::StrongFocus);
+        : SecimKarti(ebeveyn), simge_(simge) {
+        // A sample is opened, not chosen: nothing stays selected.
+        setCheckable(false);
         setAccessibleName(baslik);
-        setAttribute(Qt::WA_Hover);
         auto* duzen = new QHBoxLayout(this);
-        duzen->setContentsMargins(14 + 40 + 14, 12, 14 + 20 + 8, 12);
+        duzen->setContentsMargins(icBosluk + 40 + 14, 12, icBosluk + 20 + 8, 12);
         auto* yazilar = new QVBoxLayout;
         yazilar->setSpacing(2);
-        baslik_ = new QLabel(baslik, this);
-        baslik_->setFont(arayuzYazisi(15, QFont::Bold));
-        aciklama_ = new QLabel(aciklama, this);
-        aciklama_->setFont(arayuzYazisi(13));
-        aciklama_->setProperty("rol", QStringLiteral("ikincil"));
-        aciklama_->setWordWrap(true);
-        for (QLabel* l : {baslik_, aciklama_}) l->setAttribute(Qt::WA_TransparentForMouseEvents);
-        yazilar->addWidget(baslik_);
-        yazilar->addWidget(aciklama_);
+        auto* baslikYazisi = new QLabel(baslik, this);
+        baslikYazisi->setFont(arayuzYazisi(15, QFont::Bold));
+        auto* aciklamaYazisi = new QLabel(aciklama, this);
+        aciklamaYazisi->setFont(arayuzYazisi(13));
+        aciklamaYazisi->setProperty("rol", QStringLiteral("ikincil"));
+        aciklamaYazisi->setWordWrap(true);
+        yazilar->addWidget(baslikYazisi);
+        yazilar->addWidget(aciklamaYazisi);
         duzen->addLayout(yazilar);
         setMinimumHeight(64);
     }
 
-    QSize sizeHint() const override { return layout()->sizeHint(); }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int w) const override { return layout()->totalHeightForWidth(w); }
-
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* olay) override {
+        SecimKarti::paintEvent(olay);
         const Renkler& r = renkler();
         QPainter boya(this);
         boya.setRenderHint(QPainter::Antialiasing);
-        const bool ustunde = underMouse() || isDown();
-        const QRectF alan = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        boya.setPen(QPen(ustunde || klavyeOdagi(this) ? r.birincil : r.cizgi, 1));
-        boya.setBrush(ustunde ? r.sonukYuzey : r.yuzey);
-        boya.drawRoundedRect(alan, 12, 12);
         // The icon on a soft primary square.
-        const QRectF kare(14, (height() - 40) / 2.0, 40, 40);
+        const QRectF kare(icBosluk, (height() - 40) / 2.0, 40, 40);
         QColor zemin = r.birincil;
         zemin.setAlphaF(r.koyu ? 0.20f : 0.10f);
         boya.setPen(Qt::NoPen);
         boya.setBrush(zemin);
         boya.drawRoundedRect(kare, 10, 10);
         simgeCiz(boya, simge_, kare.adjusted(9, 9, -9, -9), r.birincil);
-        simgeCiz(boya, Simge::ileri, QRectF(width() - 14 - 20, (height() - 20) / 2.0, 20, 20),
-                 ustunde ? r.birincil : r.solukYazi);
+        simgeCiz(boya, Simge::ileri, QRectF(width() - icBosluk - 20, (height() - 20) / 2.0, 20, 20),
+                 ustunde() ? r.birincil : r.solukYazi);
     }
 
 private:
     Simge simge_;
-    QLabel* baslik_;
-    QLabel* aciklama_;
 };
 
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }

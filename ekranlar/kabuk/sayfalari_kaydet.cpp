@@ -11,6 +11,7 @@
 #include "ekranlar/izinler/izinler_sayfasi.h"
 #include "ekranlar/personel/personel_sayfasi.h"
 #include "ekranlar/kurallar/kurallar_sayfasi.h"
+#include "ekranlar/kurulum/kurulum_sihirbazi.h"
 #include "ekranlar/surumler/surumler_penceresi.h"
 #include "ekranlar/yedekler/yedekler_penceresi.h"
 #include "ekranlar/kabuk/sayfa_kayitlari.h"
@@ -107,5 +108,6 @@ void sayfalariKaydet() {
     yedeklerPenceresiniKaydet();
     noktalarVeVardiyalarSayfalariniKaydet();
     kurallarSayfasiniKaydet();
+    ekranKancalari().kurulumSihirbazi = kurulumSihirbaziniAc;
     ekranKancalari().yardimPenceresi = yardimPenceresi;
 }

@@ -353,8 +353,8 @@ private slots:
         std::unique_ptr<QMenu> menu(ekran.yanMenu()->isletmeMenusu(nullptr));
         QCOMPARE(menuYazilari(menu.get()),
                  (QStringList{QStringLiteral("Örnek Fabrika  kaydedilmiyor"), QStringLiteral("-"),
-                              QStringLiteral("Örnek işletmeyle dene"), QStringLiteral("Adı ve türü"),
-                              QStringLiteral("İşletmeyi kapat")}));
+                              QStringLiteral("Yeni işletme kur"), QStringLiteral("Örnek işletmeyle dene"),
+                              QStringLiteral("Adı ve türü"), QStringLiteral("İşletmeyi kapat")}));
         QVERIFY(menu->actions().first()->isChecked());
 
         // Closing a sample asks with its own words and removes it.
@@ -463,6 +463,10 @@ private slots:
     }
 
     void karsilamaKurulumOlmadanOrnegiOneCikarir() {
+        // A build without the setup wizard.
+        sayfalariKaydet();
+        const auto kurulum = std::exchange(ekranKancalari().kurulumSihirbazi, {});
+        const auto geriKoy = qScopeGuard([&] { ekranKancalari().kurulumSihirbazi = kurulum; });
         KabukOrtami o;
         AnaEkran ekran(*o.uygulama, o.saat.saat());
         KarsilamaSayfasi* k = ekran.baslangicSayfasi()->karsilama();
