@@ -1,5 +1,6 @@
 #include "ekranlar/personel/personel_sayfasi.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -262,33 +263,64 @@ void PersonelSayfasi::satirlariKur(std::size_t hedef) {
     const std::size_t n = std::min(hedef, toplam);
     const bool secimModu = secim_.has_value();
 
-    bosalt(calisanDuzeni_);
-    bosalt(ayrilanDuzeni_);
-    std::map<std::string, KurulanSatir, std::less<>> eski;
-    eski.swap(kurulanlar_);
+    // The rows wanted, each with the row already built for it when that one still fits.
+    struct Plan {
+        std::string id;
+        bool calisan;
+        SatirGorunumu gorunum;
+        bool secili;
+        KisiSatiri* eski;
+    };
+    std::vector<Plan> plan;
+    plan.reserve(n);
+    std::size_t yeniSayisi = 0;
     for (std::size_t k = 0; k < n; ++k) {
         const bool calisan = k < calisanlar_.size();
         const std::string& id = calisan ? calisanlar_[k] : ayrilanlar_[k - calisanlar_.size()];
         const Personel* p = is.kisi(id);
         if (!p) continue;
-        const SatirGorunumu g = satirGorunumu(is, *p, bu);
+        SatirGorunumu g = satirGorunumu(is, *p, bu);
+        KisiSatiri* eski = nullptr;
+        if (const auto it = kurulanlar_.find(id);
+            it != kurulanlar_.end() && it->second.secimModu == secimModu && it->second.satir->gorunum() == g)
+            eski = it->second.satir;
+        yeniSayisi += eski == nullptr;
         const bool secili = secimModu && std::find(secim_->begin(), secim_->end(), id) != secim_->end();
-        KisiSatiri* s = nullptr;
-        if (const auto it = eski.find(id);
-            it != eski.end() && it->second.secimModu == secimModu && it->second.satir->gorunum() == g) {
-            s = it->second.satir;
-            eski.erase(it);
-            s->setSecili(secili);
+        plan.push_back({id, calisan, std::move(g), secili, eski});
+    }
+
+    // Showing a row inside a shown card lays the whole page out again, once per row; with
+    // the cards hidden while many rows come, it is laid out once. Not while a row holds the
+    // focus, which hiding would move away.
+    QWidget* odak = QApplication::focusWidget();
+    const bool gizle = yeniSayisi > 3 &&
+                       (!odak || (!calisanKarti_->isAncestorOf(odak) && !ayrilanKarti_->isAncestorOf(odak)));
+    const bool calisanGorunur = !calisanKarti_->isHidden();
+    const int kaydirma = verticalScrollBar()->value();
+    if (gizle) {
+        calisanKarti_->hide();
+        ayrilanKarti_->hide();
+    }
+
+    bosalt(calisanDuzeni_);
+    bosalt(ayrilanDuzeni_);
+    std::map<std::string, KurulanSatir, std::less<>> eski;
+    eski.swap(kurulanlar_);
+    for (Plan& r : plan) {
+        KisiSatiri* s = r.eski;
+        if (s) {
+            eski.erase(r.id);
+            s->setSecili(r.secili);
         } else {
-            s = new KisiSatiri(id, g, secimModu ? std::optional<bool>(secili) : std::nullopt);
-            connect(s, &KisiSatiri::eylem, this, [this, id](KisiEylemi e) { eylemYap(id, e); });
-            connect(s, &KisiSatiri::secimDegisti, this, [this, id](bool evet) { secimDegisti(id, evet); });
+            s = new KisiSatiri(r.id, r.gorunum, secimModu ? std::optional<bool>(r.secili) : std::nullopt);
+            connect(s, &KisiSatiri::eylem, this, [this, id = r.id](KisiEylemi e) { eylemYap(id, e); });
+            connect(s, &KisiSatiri::secimDegisti, this, [this, id = r.id](bool evet) { secimDegisti(id, evet); });
         }
-        QVBoxLayout* d = calisan ? calisanDuzeni_ : ayrilanDuzeni_;
+        QVBoxLayout* d = r.calisan ? calisanDuzeni_ : ayrilanDuzeni_;
         s->setAyirac(d->count() > 0);
         d->addWidget(s);
         s->show();
-        kurulanlar_[id] = {s, secimModu};
+        kurulanlar_[r.id] = {s, secimModu};
     }
     // Rows no longer wanted go once their own signals are done (a row may be the one whose
     // menu started this rebuild).
@@ -301,6 +333,10 @@ void PersonelSayfasi::satirlariKur(std::size_t hedef) {
     ayrilanBasligi_->setVisible(ayrilanKuruldu);
     ayrilanAciklama_->setVisible(ayrilanKuruldu);
     ayrilanKarti_->setVisible(ayrilanKuruldu);
+    if (gizle) {
+        calisanKarti_->setVisible(calisanGorunur);
+        verticalScrollBar()->setValue(kaydirma);
+    }
 }
 
 void PersonelSayfasi::hepsiniKur() { satirlariKur(calisanlar_.size() + ayrilanlar_.size()); }
@@ -309,8 +345,8 @@ void PersonelSayfasi::dahaFazlasiGerekirse() {
     const std::size_t toplam = calisanlar_.size() + (ayrilanlarGorunur_ ? ayrilanlar_.size() : 0);
     if (!isVisible() || kurulanSayisi_ >= toplam) return;
     const QScrollBar* k = verticalScrollBar();
-    // Another batch while less than a screen and a half lies below what is seen.
-    if (k->maximum() - k->value() < viewport()->height() * 3 / 2) satirlariKur(kurulanSayisi_ + satirParcasi);
+    // Another batch while less than a screen lies below what is seen.
+    if (k->maximum() - k->value() < viewport()->height()) satirlariKur(kurulanSayisi_ + satirParcasi);
 }
 
 void PersonelSayfasi::basligiGuncelle() {

@@ -39,7 +39,7 @@ struct AyrilmisKisiler {
 std::string kisiAramaMetni(const Isletme& isletme, const Personel& kisi);
 
 inline constexpr std::size_t personelAramaSiniri = 9;  // people from which on the search box shows
-inline constexpr int satirParcasi = 50;                 // rows built at a time
+inline constexpr int satirParcasi = 25;                 // rows built at a time
 
 class PersonelSayfasi : public QScrollArea {
     Q_OBJECT

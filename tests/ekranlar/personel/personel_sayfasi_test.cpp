@@ -701,6 +701,16 @@ private slots:
         s->hepsiniKur();
         QCOMPARE(s->satirlar().size(), 406);
         QVERIFY(!s->ayrilanlarBasligi()->isHidden());
+        // A change of many rows while scrolled down leaves the page where it was.
+        QApplication::processEvents();
+        s->verticalScrollBar()->setValue(s->verticalScrollBar()->maximum() / 2);
+        const int yer = s->verticalScrollBar()->value();
+        o.durum->degistir([](Isletme& i) {
+            for (int k = 0; k < 10; ++k) i.kisi("p" + std::to_string(k))->telefon = "0532 000 00 0" + std::to_string(k);
+        });
+        QApplication::processEvents();
+        QCOMPARE(s->verticalScrollBar()->value(), yer);
+
         KisiSatiri* once = s->satir("p300");
         o.durum->degistir([](Isletme& i) { i.kisi("p10")->not_ = "değişti"; });
         QCOMPARE(s->satirlar().size(), 406);
