@@ -326,6 +326,38 @@ private slots:
         QVERIFY(o.bildirim().isEmpty());
     }
 
+    void kesilenIsaretciSuruklemeyiBitirir_data() {
+        QTest::addColumn<QString>("nasil");
+        QTest::newRow("the button came up where the table never heard of it") << "dugme";
+        QTest::newRow("the table was hidden") << "gizli";
+        QTest::newRow("another window became active") << "pencere";
+    }
+    void kesilenIsaretciSuruklemeyiBitirir() {
+        QFETCH(QString, nasil);
+        HucreOrtami o(hucreIsletmesi());
+        const auto once = o.ay();
+        const QPoint a = o.nokta("k1", "2026-03-10"), b = o.nokta("k4", "2026-03-10");
+        tut(o, a, {sag(a, 15), b});
+        QVERIFY(o.surukleme()->suruyor());
+        if (nasil == QLatin1String("dugme")) {
+            const QPointF p(b + QPoint(3, 0));
+            QMouseEvent m(QEvent::MouseMove, p, o.gorunum()->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(o.gorunum(), &m);
+        } else if (nasil == QLatin1String("gizli")) {
+            o.tablo()->hide();
+        } else {
+            QEvent e(QEvent::WindowDeactivate);
+            QCoreApplication::sendEvent(o.pencere.get(), &e);
+        }
+        QVERIFY(!o.surukleme()->suruyor());
+        QVERIFY(!o.pencere->findChild<SurukKatmani*>());
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QTest::mouseRelease(o.pencere.get(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(o.ay(), once);
+        QVERIFY(o.bildirim().isEmpty());
+        QVERIFY(!HucreOrtami::acikMenu());
+    }
+
     void sorunlarYalnizcaHedefDegisinceHesaplanir() {
         HucreOrtami o(hucreIsletmesi());
         const QPoint a = o.nokta("k1", "2026-03-10"), b = o.nokta("k4", "2026-03-10");
