@@ -327,6 +327,7 @@ std::vector<Sarmal::Yer> Sarmal::yerlestir(double genislik, double* yukseklik, d
     double y = 0;
     double satirYuksekligi = 0;
     double genis = 0;
+    size_t satir = 0;
     auto satiriBitir = [&] {
         for (size_t i = satirBasi; i < yerler.size(); ++i) {
             QRectF& k = yerler[i].kutu;
@@ -349,8 +350,9 @@ std::vector<Sarmal::Yer> Sarmal::yerlestir(double genislik, double* yukseklik, d
             x = 0;
             satirYuksekligi = 0;
             satirBasi = yerler.size();
+            ++satir;
         }
-        yerler.push_back({QRectF(x, y, b.width(), b.height()), oge.get()});
+        yerler.push_back({QRectF(x, y, b.width(), b.height()), oge.get(), satir});
         x += b.width() + aralik_;
         satirYuksekligi = std::max(satirYuksekligi, b.height());
     }
@@ -376,6 +378,41 @@ void Sarmal::ciz(QPainter& p, const QRectF& alan) const {
     double g = 0;
     for (const Yer& yer : yerlestir(alan.width(), &y, &g))
         yer.oge->ciz(p, yer.kutu.translated(alan.topLeft()));
+}
+
+std::optional<Bolum> Sarmal::bol(double genislik, double yukseklik, bool zorla) const {
+    double h = 0;
+    double g = 0;
+    const std::vector<Yer> yerler = yerlestir(genislik, &h, &g);
+    // Items on the lines that end within the height; with `zorla` the first line at least.
+    size_t sigan = 0;
+    double alt = 0;
+    while (sigan < yerler.size()) {
+        const size_t satir = yerler[sigan].satir;
+        size_t son = sigan;
+        double satirAlti = 0;
+        for (; son < yerler.size() && yerler[son].satir == satir; ++son)
+            satirAlti = std::max(satirAlti, yerler[son].kutu.bottom());
+        if (satirAlti > yukseklik + 1e-6 && !(zorla && sigan == 0))
+            break;
+        sigan = son;
+        alt = satirAlti;
+    }
+    // The items as they were given (empty ones dropped), to carry over.
+    std::vector<OgeP> ogeler;
+    for (const OgeP& o : ogeler_)
+        if (o)
+            ogeler.push_back(o);
+    auto parca = [&](size_t bas, size_t son) {
+        return std::make_shared<Sarmal>(std::vector<OgeP>(ogeler.begin() + static_cast<std::ptrdiff_t>(bas),
+                                                          ogeler.begin() + static_cast<std::ptrdiff_t>(son)),
+                                        aralik_, satirAraligi_, capraz_);
+    };
+    if (sigan == 0 && !yerler.empty())
+        return Bolum{nullptr, parca(0, ogeler.size()), 0};
+    if (sigan >= ogeler.size())
+        return Bolum{parca(0, ogeler.size()), nullptr, h};
+    return Bolum{parca(0, sigan), parca(sigan, ogeler.size()), alt};
 }
 
 OgeP sarmal(std::vector<OgeP> ogeler, double aralik, double satirAraligi, Capraz capraz) {

@@ -112,6 +112,8 @@ public:
     Sarmal(std::vector<OgeP> ogeler, double aralik, double satirAraligi, Capraz capraz);
     QSizeF olc(double genislik) const override;
     void ciz(QPainter& p, const QRectF& alan) const override;
+    // Between its lines: a legend of a hundred shifts goes on over the next page.
+    std::optional<Bolum> bol(double genislik, double yukseklik, bool zorla) const override;
 
 private:
     QSizeF hesapla(double genislik) const;
@@ -119,6 +121,7 @@ private:
     struct Yer {
         QRectF kutu;
         const Oge* oge;
+        size_t satir = 0;  // the line it is on, from 0
     };
     std::vector<Yer> yerlestir(double genislik, double* yukseklik, double* enGenis) const;
     std::vector<OgeP> ogeler_;

@@ -163,6 +163,37 @@ TEST_F(PdfKatmani, APageBreakStartsANewPageAndTheFootSitsAtTheBottomOfTheLastOne
     }
 }
 
+TEST_F(PdfKatmani, AWrapLongerThanAPageGoesOnBetweenItsLines) {
+    // 1500 words of a flowing group: several pages, each word once, no line cut by a page's end.
+    std::vector<OgeP> kelimeler;
+    for (int i = 0; i < 1500; ++i)
+        kelimeler.push_back(metin(QStringLiteral("k%1").arg(i, 4, 10, QLatin1Char('0')), duz()));
+    Belge belge({});
+    SayfaAkisi akis;
+    akis.icerik = {metin(QStringLiteral("önce"), duz()), sarmal(std::move(kelimeler), 14, 4)};
+    belge.ekle(akis);
+    const PdfDosyasi pdf(kaydet(belge));
+    ASSERT_GT(pdf.sayfaSayisi(), 1);
+    // Each word once; a page holds words that all come after the previous page's.
+    std::set<int> gorulen;
+    int oncekiSon = -1;
+    for (int s = 1; s <= pdf.sayfaSayisi(); ++s) {
+        int enAz = 1500;
+        int enCok = -1;
+        for (const auto& k : pdf.kelimeler(s))
+            if (k.metin.startsWith(QLatin1Char('k'))) {
+                const int i = k.metin.mid(1).toInt();
+                EXPECT_TRUE(gorulen.insert(i).second) << i;
+                enAz = std::min(enAz, i);
+                enCok = std::max(enCok, i);
+                EXPECT_LE(k.kutu.bottom(), 842 - 26 + 1) << i;
+            }
+        EXPECT_GT(enAz, oncekiSon) << s;
+        oncekiSon = enCok;
+    }
+    EXPECT_EQ(gorulen.size(), 1500u);
+}
+
 TEST_F(PdfKatmani, AHeaderTallerThanHalfThePageIsCutAndTheFlowStillEnds) {
     Belge belge({});
     SayfaAkisi akis;
