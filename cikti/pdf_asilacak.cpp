@@ -115,21 +115,30 @@ pdf::SayfaAkisi Cizici::asilacakAkisi(const std::vector<const Personel*>& kisile
         altBaslik.sonra = QStringLiteral(" · ") + ayYazisi();
     }
     const QString sag = QStringLiteral("%1 kişi").arg(kisiler.size());
-    const pdf::OgeP basOge = pdf::sutun({ust(q(isletme_.ad), altBaslik, sag), lejant(true, isletme_.noktalar.size() > 1),
-                                         pdf::dikeyBosluk(8)});
-
     pdf::SayfaAkisi akis;
     akis.bicim = {pdf::KagitBoyu::A4, pdf::Yon::Yatay};
     akis.kenar = 22;
+    // The legend is repeated on every page, unless it would take more than a third of each (a
+    // workplace of a hundred shifts): then it is given once, before the table, and goes on over
+    // as many pages as it needs instead of being cut.
+    const pdf::OgeP lejantOge = lejant(true, isletme_.noktalar.size() > 1);
+    const QSizeF sayfa = akis.bicim.noktalar() - QSizeF(2 * akis.kenar, 2 * akis.kenar);
+    const bool lejantBasta = lejantOge->olc(sayfa.width()).height() > sayfa.height() / 3;
+    const pdf::OgeP basOge = pdf::sutun({ust(q(isletme_.ad), altBaslik, sag),
+                                         lejantBasta ? nullptr : lejantOge, pdf::dikeyBosluk(8)});
     akis.ust = [basOge](const pdf::SayfaBilgisi&) { return basOge; };
     akis.alt = [this](const pdf::SayfaBilgisi& sayfa) { return alt(sayfa); };
     // Every cell of a row is at most the row's height: rows are made only to be drawn.
     pdf::SatirUretici satirlar{
         kisiler.size(), [this, kisiler, cokNokta](size_t i) { return asilacakSatiri(*kisiler[i], cokNokta); },
         satirYuksekligiOf(cokNokta)};
-    akis.icerik = {pdf::tablo(std::move(sutunlar), std::move(baslik), std::move(satirlar),
-                              pdf::TabloCizgisi{renk(palet::ince), 0.5}),
-                   pdf::dikeyBosluk(8)};
+    if (lejantBasta) {
+        akis.icerik.push_back(lejantOge);
+        akis.icerik.push_back(pdf::dikeyBosluk(8));
+    }
+    akis.icerik.push_back(
+        pdf::tablo(std::move(sutunlar), std::move(baslik), std::move(satirlar), pdf::TabloCizgisi{renk(palet::ince), 0.5}));
+    akis.icerik.push_back(pdf::dikeyBosluk(8));
     if (pdf::OgeP not_ = tatilNotu()) {
         akis.icerik.push_back(std::move(not_));
         akis.icerik.push_back(pdf::dikeyBosluk(4));

@@ -46,7 +46,8 @@ constexpr std::array<HucreOlculeri, 3> kOlculer{{
 struct KisiSayfasi {
     pdf::TabloSatiri gunAdlari;  // the calendar's header row
     std::vector<pdf::TabloSatiri> haftalar;
-    pdf::OgeP ozet;
+    pdf::OgeP sayilar;  // the number boxes
+    pdf::OgeP ozet;     // the number boxes beside the legend
     pdf::OgeP tebellug;
 };
 
@@ -179,9 +180,10 @@ pdf::SayfaAkisi Cizici::kisiAkisi(const Personel& personel) const {
             sayilar.push_back(sayi(QString::number(izinGunu), QStringLiteral("gün izin/rapor")));
         if (gelmediGunu > 0)
             sayilar.push_back(sayi(QString::number(gelmediGunu), QStringLiteral("gün gelmedi")));
-        k.ozet = pdf::satir({pdf::sarmal(std::move(sayilar), 6, 6), pdf::yatayBosluk(18),
-                             pdf::esnek(pdf::sutun({pdf::dikeyBosluk(4), lejant(false)}))},
-                            pdf::Capraz::Bas);
+        k.sayilar = pdf::sarmal(std::move(sayilar), 6, 6);
+        k.ozet = pdf::satir(
+            {k.sayilar, pdf::yatayBosluk(18), pdf::esnek(pdf::sutun({pdf::dikeyBosluk(4), lejant(false)}))},
+            pdf::Capraz::Bas);
 
         const pdf::YaziStili etiket = s(8, {.renk = renk(palet::yazi2)});
         k.tebellug = pdf::satir({pdf::metin(QStringLiteral("Çizelgeyi tebellüğ ettim."), s(8.5, {.kalin = true})),
@@ -223,6 +225,16 @@ pdf::SayfaAkisi Cizici::kisiAkisi(const Personel& personel) const {
             akis.dip = k.tebellug;
             return akis;
         }
+    }
+    // A legend of so many shifts that the totals beside it do not fit on a page of their own: the
+    // calendar as designed, then the totals and under them the legend, which goes on over the
+    // next page as far as it needs.
+    if (k.ozet->olc(genislik).height() + k.tebellug->olc(genislik).height() > govde + 1e-6) {
+        k = sayfa(kOlculer.front());
+        akis.icerik = {takvim(k, 0, k.haftalar.size()), pdf::dikeyBosluk(8), k.sayilar, pdf::dikeyBosluk(8),
+                       lejant(false)};
+        akis.dip = k.tebellug;
+        return akis;
     }
     // Even the floor is too tall: as many weeks as fit on the first page, at least one left for
     // the second, which repeats the header and the day names and ends with the rest.

@@ -411,6 +411,32 @@ TEST_F(PdfCiktilari, ASinglePostHasNoPostCodesAndLowerRows) {
     }
 }
 
+TEST_F(PdfCiktilari, ALegendOfAHundredAndFiftyShiftsIsNeverCut) {
+    // So many shifts that the legend does not fit beside the totals nor in a header: every shift
+    // is still listed, once, and the calendar ends with its acknowledgement.
+    Isletme i = ornek();
+    for (int v = 0; v < 150; ++v)
+        i.vardiyalar.push_back({"x" + std::to_string(v), "Ek vardiya " + std::to_string(v), "E" + std::to_string(v),
+                                (v * 30) % 1440, 480, 45});
+    for (const auto& [tur, hedef] : std::vector<std::pair<CiktiTuru, std::optional<std::string>>>{
+             {CiktiTuru::asilacak, std::nullopt}, {CiktiTuru::kisi, "p1"}}) {
+        SCOPED_TRACE(static_cast<int>(tur));
+        const PdfDosyasi pdf(olustur(i, tur, hedef));
+        const QString metin = pdf.metin();
+        for (const Vardiya& v : i.vardiyalar) {
+            if (v.id[0] != 'x')
+                continue;
+            ASSERT_EQ(metin.count(QString::fromStdString(v.ad + " " + v.saatYazisi() + " (45")), 1) << v.ad;
+        }
+        EXPECT_EQ(metin.count(QStringLiteral("(45 dk ara dinlenme)")), 150);
+        const QStringList sayfalar = pdf.sayfaMetinleri();
+        EXPECT_TRUE(metin.contains(QStringLiteral("Çağrı Şahin")));
+        EXPECT_TRUE(sayfalar.back().contains(tur == CiktiTuru::kisi ? QStringLiteral("Çizelgeyi tebellüğ ettim.")
+                                                                   : QStringLiteral("Adı soyadı")));
+        EXPECT_TRUE(sayfalar.back().contains(QStringLiteral("Sayfa %1 / %1").arg(sayfalar.size())));
+    }
+}
+
 TEST_F(PdfCiktilari, OneChartPerPostListsOnlyThoseWhoWorkedThere) {
     Isletme i = ornek();
     Nokta arsiv;
