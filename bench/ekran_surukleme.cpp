@@ -6,14 +6,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
 #include <vector>
 
-#include "bilesenler/tema.h"
+#include "bench/ekran_ortak.h"
 #include "ekranlar/cizelge/cizelge_sayfasi.h"
 #include "ekranlar/cizelge/cizelge_tablosu.h"
 #include "ekranlar/cizelge/surukleme.h"
@@ -27,21 +26,6 @@ namespace {
 
 constexpr const char* ay = "2026-03";
 
-QApplication& uygulama() {
-    static int argc = 1;
-    static char ad[] = "bench_ekran_surukleme";
-    static char* argv[] = {ad, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication u(argc, argv);
-    static Tema tema(u, TemaModu::acik, [] { return false; });
-    return u;
-}
-
-void olaylariIsle() {
-    // Posted paints (the window's update request) and anything they post again.
-    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-}
-
 struct Ortam {
     ElleSaat saat{tarihSaatYap(Tarih{2026, 3, 10}, 9, 0)};
     BellekDeposu depo;
@@ -52,7 +36,7 @@ struct Ortam {
     std::vector<QPoint> hedefler;  // visible cells of other people and days
 
     Ortam() {
-        uygulama();
+        ekranUygulamasi();
         auto is = std::make_shared<Isletme>(uretec::buyukIsletme(200));
         is->cizelgeler[ay] = ayiDagit(*is, ay).cizelge;
         durum = std::make_unique<IsletmeDurumu>(is, depo, true, saat.saat());
