@@ -151,19 +151,27 @@ KisiPenceresi::KisiPenceresi(const Isletme& isletme, const Personel* kisi, const
         guncelle();
     });
     icerik()->addWidget(kismiAnahtar_);
+    // The hours and the days on two lines: one line is wider than the window.
     kismiSatiri_ = new QWidget(this);
-    auto* ks = new QHBoxLayout(kismiSatiri_);
+    auto* ks = new QVBoxLayout(kismiSatiri_);
     ks->setContentsMargins(0, 0, 0, 0);
-    ks->setSpacing(8);
-    ks->addWidget(new QLabel(QStringLiteral("Haftada en çok"), kismiSatiri_));
+    ks->setSpacing(6);
+    auto* saatDuzeni = new QHBoxLayout;
+    saatDuzeni->setSpacing(8);
+    saatDuzeni->addWidget(new QLabel(QStringLiteral("Haftada en çok"), kismiSatiri_));
     saatAyari_ = new SayiAyari(haftalikSaat_, 4, 44, QStringLiteral("Haftalık en çok saat"), kismiSatiri_);
-    ks->addWidget(saatAyari_);
-    ks->addWidget(new QLabel(QStringLiteral("saat ve"), kismiSatiri_));
+    saatDuzeni->addWidget(saatAyari_);
+    saatDuzeni->addWidget(new QLabel(QStringLiteral("saat ve"), kismiSatiri_));
+    saatDuzeni->addStretch(1);
+    ks->addLayout(saatDuzeni);
+    auto* gunDuzeni = new QHBoxLayout;
+    gunDuzeni->setSpacing(8);
     gunAyari_ = new SayiAyari(haftalikGun_, 0, 6, QStringLiteral("Haftalık en çok gün"), kismiSatiri_);
-    ks->addWidget(gunAyari_);
+    gunDuzeni->addWidget(gunAyari_);
     gunSonu_ = new QLabel(kismiSatiri_);
-    ks->addWidget(gunSonu_);
-    ks->addStretch(1);
+    gunDuzeni->addWidget(gunSonu_);
+    gunDuzeni->addStretch(1);
+    ks->addLayout(gunDuzeni);
     connect(saatAyari_, &SayiAyari::degisti, this, [this](int d) { haftalikSaat_ = d; });
     connect(gunAyari_, &SayiAyari::degisti, this, [this](int d) {
         haftalikGun_ = d;
