@@ -277,8 +277,9 @@ private:
     // place or at an empty place, as the rules allow (rest between duties, seven days in a
     // row), so that the person fills more empty places than they leave; among such months the
     // one that changes fewest days. A dynamic programme over the days whose state is the end
-    // of the latest duty and the run of worked days. Part-time people, whose weeks would
-    // have to be counted too, are left to the chains.
+    // of the latest duty and the run of worked days. It does not count part-time weeks: a
+    // part-time person's month is rebuilt only by ruin and rebuild, which leaves out the days
+    // the weekly limits refuse and keeps the month only when the cost goes down.
     struct Durak {
         std::int64_t son;  // end of the latest duty (absolute minutes)
         bool sonYeni;      // that duty is a new one
@@ -411,9 +412,9 @@ private:
 
     // Puts the chosen month in place, logged: first every duty that moves is given up, then
     // the new ones are taken (a place someone else holds is taken from whoever has the most
-    // hours over their share), each checked by the rules. False when a rule refuses one; the
-    // caller then undoes the log.
-    bool ayiKoy(int i, const std::vector<int>& secim) {
+    // hours over their share), each checked by the rules. False when a rule refuses one (the
+    // caller then undoes the log), unless such a day is to be left out.
+    bool ayiKoy(int i, const std::vector<int>& secim, bool reddedileniAtla = false) {
         for (int d = 0; d < D_; ++d) {
             const int y = secim[ui(d)];
             if (y != -2 && y != s_.gorev(i, d) && s_.gorev(i, d) >= 0) koy(i, d, -1);
@@ -428,7 +429,10 @@ private:
                 if (j < 0) return false;
                 koy(j, d, -1);
             }
-            if (!s_.alabilir(i, d, y)) return false;
+            if (!s_.alabilir(i, d, y)) {
+                if (reddedileniAtla) continue;
+                return false;
+            }
             koy(i, d, y);
         }
         return true;
@@ -477,10 +481,8 @@ private:
             if (bosluklar.empty()) break;
             const auto [d, y] = bosluklar[static_cast<std::size_t>(r.sayi(bosluklar.size()))];
             adaylar.clear();
-            for (int i = 0; i < P_; ++i) {
-                const Personel& p = *h_.kisiler[ui(i)];
-                if (!p.haftalikSaat && !p.haftalikGun && s_.temel(i, d, y)) adaylar.push_back(i);
-            }
+            for (int i = 0; i < P_; ++i)
+                if (s_.temel(i, d, y)) adaylar.push_back(i);
             // Some who could take the place, and one drawn from everyone.
             secilen.clear();
             for (int k = 0; k < yikimKisisi - 1 && !adaylar.empty(); ++k) {
@@ -490,9 +492,7 @@ private:
             }
             {
                 const int x = static_cast<int>(r.sayi(ui(P_)));
-                const Personel& p = *h_.kisiler[ui(x)];
-                if (!p.haftalikSaat && !p.haftalikGun && std::find(secilen.begin(), secilen.end(), x) == secilen.end())
-                    secilen.push_back(x);
+                if (std::find(secilen.begin(), secilen.end(), x) == secilen.end()) secilen.push_back(x);
             }
             if (secilen.empty()) {
                 ++basarisiz;
@@ -515,7 +515,7 @@ private:
             bool olur = true;
             for (std::size_t k = 0; k < secilen.size() && olur; ++k)
                 olur = enIyiAy(secilen[k], &onceki[k], false, secim) > std::numeric_limits<long long>::min() &&
-                       ayiKoy(secilen[k], secim);
+                       ayiKoy(secilen[k], secim, true);
             double sonra = 0;
             int gorevSonra = 0;
             for (const int i : secilen) {
