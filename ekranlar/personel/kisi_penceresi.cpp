@@ -15,6 +15,7 @@
 #include "bilesenler/liste_kutusu.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/sayi_ayari.h"
+#include "bilesenler/sekme_sirasi.h"
 #include "bilesenler/simge_dugmesi.h"
 #include "bilesenler/tarih_secici.h"
 #include "ekranlar/personel/kisi_alanlari.h"
@@ -221,6 +222,7 @@ KisiPenceresi::KisiPenceresi(const Isletme& isletme, const Personel* kisi, const
     connect(ad_, &QLineEdit::textChanged, this, &KisiPenceresi::guncelle);
 
     setBaslangic(baslangic_);
+    sekmeSirasiniKur(this);
     if (!kisi) ad_->setFocus();
 }
 

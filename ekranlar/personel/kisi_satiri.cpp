@@ -89,7 +89,7 @@ SatirGorunumu satirGorunumu(const Isletme& isletme, const Personel& kisi, std::s
         e.push_back({adlar.join(QStringLiteral(", ")), Simge::konum});
     }
     if (kisi.geceCalisamaz) e.push_back({QStringLiteral("Gece çalışamaz"), Simge::ay, true});
-    if (kisi.geceOnayi && istisna(isletme.tur)) e.push_back({QStringLiteral("12 saat gece onayı var"), Simge::onayDaire});
+    if (kisi.geceOnayi && istisna(isletme.tur)) e.push_back({QStringLiteral("12 saat gece onayı var"), Simge::dogrulandi});
     if (!kisi.bosGunler.bos()) {
         QStringList gunler;
         for (int d : kisi.bosGunler.liste()) gunler << q(kisaGunAdlari[static_cast<std::size_t>(d)]);

@@ -15,6 +15,7 @@
 #include "bilesenler/kisi_tahmini_kutusu.h"
 #include "bilesenler/ortak.h"
 #include "bilesenler/sayfa_parcalari.h"
+#include "bilesenler/sekme_sirasi.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/tema.h"
 #include "ekranlar/cizelge/cizelge_ayi.h"
@@ -337,6 +338,8 @@ void PersonelSayfasi::satirlariKur(std::size_t hedef) {
         calisanKarti_->setVisible(calisanGorunur);
         verticalScrollBar()->setValue(kaydirma);
     }
+    // New rows join Qt's focus chain at its end; Tab goes down the page as it reads.
+    if (yeniSayisi > 0) sekmeSirasiniKur(this);
 }
 
 void PersonelSayfasi::hepsiniKur() { satirlariKur(calisanlar_.size() + ayrilanlar_.size()); }

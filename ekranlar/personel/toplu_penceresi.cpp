@@ -13,6 +13,7 @@
 #include "bilesenler/gun_secici.h"
 #include "bilesenler/liste_kutusu.h"
 #include "bilesenler/sayfa_parcalari.h"
+#include "bilesenler/sekme_sirasi.h"
 #include "ekranlar/personel/kisi_alanlari.h"
 
 namespace {
@@ -166,7 +167,6 @@ TopluPenceresi::TopluPenceresi(const Isletme& isletme, int kisiSayisi, QWidget* 
         QWidget* k = kutu(this);
         tercih_ = vardiyaTercihi(isletme.vardiyalar, std::nullopt, k);
         tercih_->setAccessibleName(QStringLiteral("Tercih ettiği vardiya"));
-        k->layout()->addWidget(alanBasligi(QStringLiteral("Tercih ettiği vardiya"), k));
         k->layout()->addWidget(tercih_);
         connect(tercih_, &QComboBox::currentIndexChanged, this, [this] {
             if (degisiklik_.tercihDegisir) degisiklik_.tercihVardiya = secilenVardiya(tercih_);
@@ -184,6 +184,7 @@ TopluPenceresi::TopluPenceresi(const Isletme& isletme, int kisiSayisi, QWidget* 
     uygula_ = dugmeEkle(QStringLiteral("%1 kişiye uygula").arg(kisiSayisi), DugmeTuru::birincil);
     uygula_->setObjectName(QStringLiteral("toplu-kaydet"));
     guncelle();
+    sekmeSirasiniKur(this);  // each switch before the field it opens
 }
 
 AnahtarSatiri* TopluPenceresi::alan(const QString& baslik, const QString& kimlik, QWidget* icerik) {
