@@ -41,6 +41,10 @@ void oldurmeDongusu(bool durumla, int varsayilanSayi) {
             ::close(boru[0]);
             DosyaDeposu d(kok);
             auto durum = durumla ? ornekDurumu(d, taban) : nullptr;
+            // Ready: the random moment of the kill counts from here, so a slow start on a
+            // loaded machine does not eat the time meant for saving.
+            const int hazir = 0;
+            if (::write(boru[1], &hazir, sizeof hazir) != sizeof hazir) ::_exit(2);
             for (int i = 1; i < 100000; ++i) {
                 try {
                     if (durum) {
@@ -59,6 +63,8 @@ void oldurmeDongusu(bool durumla, int varsayilanSayi) {
             ::_exit(0);
         }
         ::close(boru[1]);
+        int hazir = -1;
+        ASSERT_EQ(::read(boru[0], &hazir, sizeof hazir), static_cast<ssize_t>(sizeof hazir)) << "döngü " << c;
         std::this_thread::sleep_for(std::chrono::microseconds(rastgele() % 40000));
         ::kill(pid, SIGKILL);
         int durum = 0;
