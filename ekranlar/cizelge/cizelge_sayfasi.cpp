@@ -17,6 +17,7 @@
 #include "ekranlar/cizelge/cizelge_ust_cubugu.h"
 #include "ekranlar/cizelge/hucre_menusu.h"
 #include "ekranlar/cizelge/surukleme.h"
+#include "ekranlar/cizelge/tablo_klavyesi.h"
 #include "ekranlar/cizelge/uyari_paneli.h"
 #include "motor/cizelge.h"
 #include "motor/surum.h"
@@ -129,6 +130,7 @@ CizelgeSayfasi::CizelgeSayfasi(IsletmeDurumu& durum, QWidget* ebeveyn, Saat saat
             [this](const Hucre& h, const QPoint& n) { hucreMenusu(h.kisi, h.gun, n); });
     tablo_->setTiklanabilir(true, false);
     surukleme_ = new Surukleme(*this);
+    new TabloKlavyesi(*this);
     connect(tablo_, &CizelgeTablosu::bosYerTiklandi, this, [this](const QString& gun) {
         if (bosYerPenceresi_) bosYerPenceresi_(gun);
     });

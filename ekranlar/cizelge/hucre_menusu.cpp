@@ -245,12 +245,21 @@ void MenuBasligi::paintEvent(QPaintEvent*) {
 MenuOgesi::MenuOgesi(const MenuGirdisi& girdi, int yukseklik, QWidget* ebeveyn) : QWidget(ebeveyn), girdi_(girdi) {
     setFixedHeight(yukseklik);
     setCursor(Qt::PointingHandCursor);
+    // The highlighted row holds the focus, so a screen reader reads the row the arrows reach
+    // (and Tab moves like the arrows); the keys themselves go on to the menu.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void MenuOgesi::setEtkin(bool etkin) {
     if (etkin == etkin_) return;
     etkin_ = etkin;
+    if (etkin && isVisible() && !hasFocus()) setFocus(Qt::OtherFocusReason);
     update();
+}
+
+void MenuOgesi::focusInEvent(QFocusEvent* olay) {
+    QWidget::focusInEvent(olay);
+    emit uzerinde();
 }
 
 void MenuOgesi::paintEvent(QPaintEvent*) {
@@ -432,6 +441,7 @@ void HucreMenusu::ac(const QPoint& nokta, bool ilkiEtkin) {
     if (ilkiEtkin && !ogeler_.isEmpty()) etkinYap(0);
     show();
     setFocus(Qt::PopupFocusReason);
+    if (MenuOgesi* oge = etkinOge()) oge->setFocus(Qt::PopupFocusReason);
 }
 
 void HucreMenusu::sec(MenuOgesi* oge) {

@@ -118,6 +118,7 @@ protected:
     void paintEvent(QPaintEvent* olay) override;
     void enterEvent(QEnterEvent* olay) override;
     void mouseReleaseEvent(QMouseEvent* olay) override;
+    void focusInEvent(QFocusEvent* olay) override;
     virtual void icerikCiz(QPainter& boya, const QRect& alan) = 0;
 
 private:

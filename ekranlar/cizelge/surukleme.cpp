@@ -426,7 +426,7 @@ protected:
             default: return false;
         }
         auto* m = static_cast<QMouseEvent*>(olay);
-        if (m->source() != Qt::MouseEventNotSynthesized) return false;
+        if (m->source() != Qt::MouseEventNotSynthesized || s_.klavyeyle()) return false;
         const QPoint p = gorunum_->mapTo(s_.pencere(), m->position().toPoint());
         if (olay->type() == QEvent::MouseButtonPress) {
             basilan_.reset();
@@ -683,6 +683,7 @@ void Surukleme::surukTemizle() {
     kaynak_.reset();
     hedef_.reset();
     hedefSorunlari_.clear();
+    klavyeyle_ = false;
     if (suruyordu) emit bitti();
 }
 
@@ -694,7 +695,9 @@ bool Surukleme::escTusu(QKeyEvent* olay) {
 
 bool Surukleme::hucredenBasla(const Hucre& hucre) {
     const auto r = kutuYeri(hucre, pencere());
-    return r && surukBasla(r->center());
+    if (!r || !surukBasla(r->center())) return false;
+    klavyeyle_ = true;
+    return true;
 }
 
 void Surukleme::hedefeGit(const Hucre& hucre) {

@@ -153,8 +153,10 @@ public:
     // True when the key was Escape during a drag (the drag is cleared, the key used up).
     bool escTusu(QKeyEvent* olay);
 
-    // The keyboard's way: pick up the box of a cell, point at another cell.
+    // The keyboard's way: pick up the box of a cell, point at another cell. The mouse leaves
+    // such a drag alone: a pointer passing over the table neither moves nor ends it.
     bool hucredenBasla(const Hucre& hucre);
+    bool klavyeyle() const { return klavyeyle_; }
     void hedefeGit(const Hucre& hucre);
 
     // The model changed during a drag: the target's problems are worked out again.
@@ -191,4 +193,5 @@ private:
     QPointer<SurukKatmani> katman_;
     QObject* uygulamaSuzgeci_ = nullptr;  // Escape and the window's events, only while dragging
     bool imlecDegisti_ = false;  // the grabbing cursor is on
+    bool klavyeyle_ = false;     // started by hucredenBasla
 };

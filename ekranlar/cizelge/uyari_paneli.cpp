@@ -1,6 +1,7 @@
 #include "ekranlar/cizelge/uyari_paneli.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,6 +17,7 @@
 #include "ekranlar/cizelge/ay_hesabi.h"
 #include "ekranlar/cizelge/cizelge_ayi.h"
 #include "ekranlar/cizelge/cizelge_simgeleri.h"
+#include "ekranlar/kabuk/odak.h"
 #include "motor/tatiller.h"
 
 namespace {
@@ -53,6 +55,10 @@ UyariKarti::UyariKarti(const Uyari& uyari, bool secili, std::optional<Eylem> eyl
     : QFrame(ebeveyn), uyari_(uyari), secili_(secili) {
     setCursor(Qt::PointingHandCursor);
     setObjectName(QStringLiteral("uyari-karti"));
+    // Tab reaches every finding; Enter or Space selects it as a click does.
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(q(uyari.baslik));
+    setAccessibleDescription(q(uyari.aciklama));
     auto* duzen = new QHBoxLayout(this);
     duzen->setContentsMargins(12, 11, 12, 12);
     duzen->setSpacing(10);
@@ -91,7 +97,32 @@ void UyariKarti::paintEvent(QPaintEvent*) {
     const QColor renk = uyari_.kesin ? r.hata : r.uyari;
     p.setPen(secili_ ? QPen(renk, 2) : Qt::NoPen);
     p.setBrush(uyari_.kesin ? r.hataZemini : r.uyariZemini);
-    p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 10, 10);
+    const bool halka = klavyeOdagi(this);
+    p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1).adjusted(halka ? 2 : 0, halka ? 2 : 0, halka ? -2 : 0, halka ? -2 : 0),
+                      halka ? 8 : 10, halka ? 8 : 10);
+    if (halka) {
+        p.setPen(QPen(r.vurgu, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 10, 10);
+    }
+}
+
+void UyariKarti::keyPressEvent(QKeyEvent* olay) {
+    if (olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter || olay->key() == Qt::Key_Space) {
+        emit tiklandi();
+        return;
+    }
+    QFrame::keyPressEvent(olay);
+}
+
+void UyariKarti::focusInEvent(QFocusEvent* olay) {
+    QFrame::focusInEvent(olay);
+    update();
+}
+
+void UyariKarti::focusOutEvent(QFocusEvent* olay) {
+    QFrame::focusOutEvent(olay);
+    update();
 }
 
 void UyariKarti::mouseReleaseEvent(QMouseEvent* olay) {

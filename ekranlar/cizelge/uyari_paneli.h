@@ -51,6 +51,9 @@ signals:
 protected:
     void paintEvent(QPaintEvent* olay) override;
     void mouseReleaseEvent(QMouseEvent* olay) override;
+    void keyPressEvent(QKeyEvent* olay) override;
+    void focusInEvent(QFocusEvent* olay) override;
+    void focusOutEvent(QFocusEvent* olay) override;
 
 private:
     Uyari uyari_;
