@@ -57,6 +57,11 @@ void ListeKutusu::setYukleniyor(bool yukleniyor) {
     yerlesimiAyarla();
 }
 
+void ListeKutusu::setAd(const QString& ad) {
+    setAccessibleName(ad);
+    kaydirma_->setAccessibleName(ad);
+}
+
 void ListeKutusu::temizle() {
     while (QLayoutItem* oge = duzen_->takeAt(0)) {
         if (QWidget* w = oge->widget()) {

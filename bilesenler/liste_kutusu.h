@@ -28,6 +28,9 @@ public:
     QWidget* liste() const { return liste_; }
     int satirSayisi() const { return satirSayisi_; }
 
+    // What a screen reader calls the list (its scrolling part takes the focus).
+    void setAd(const QString& ad);
+
     QLabel* bosYazi() const { return bos_; }
     QProgressBar* gosterge() const { return gosterge_; }
 

@@ -1,5 +1,6 @@
 #include "bilesenler/tarih_secici.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QLocale>
 #include <QPushButton>
@@ -19,6 +20,8 @@ TarihSecici::TarihSecici(const QString& baslik, const Tarih& secili, const Tarih
     takvim_ = new QCalendarWidget(this);
     takvim_->setObjectName(QStringLiteral("tarih-takvimi"));
     takvim_->setAccessibleName(baslik);
+    // The day grid inside is what takes the focus.
+    if (auto* gunler = takvim_->findChild<QAbstractItemView*>()) gunler->setAccessibleName(baslik);
     takvim_->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
     takvim_->setFirstDayOfWeek(Qt::Monday);
     takvim_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);

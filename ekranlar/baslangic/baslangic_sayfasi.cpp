@@ -8,6 +8,8 @@ BaslangicSayfasi::BaslangicSayfasi(UygulamaDurumu& uygulama, Saat saat, QWidget*
     : QStackedWidget(ebeveyn), uygulama_(uygulama), saat_(std::move(saat)) {
     setObjectName(QStringLiteral("baslangicSayfasi"));
     karsilama_ = new KarsilamaSayfasi(static_cast<bool>(ekranKancalari().kurulumSihirbazi), this);
+    // The pages scroll, so they take the focus: a screen reader names them by their title.
+    karsilama_->setAccessibleName(QStringLiteral("Hoş geldiniz"));
     addWidget(karsilama_);
     connect(karsilama_, &KarsilamaSayfasi::kurIstendi, this, &BaslangicSayfasi::kurIstendi);
     connect(karsilama_, &KarsilamaSayfasi::ornekIstendi, this, &BaslangicSayfasi::ornekIstendi);
@@ -28,6 +30,7 @@ void BaslangicSayfasi::secimDegisti() {
         return;
     }
     ozet_ = new OzetSayfasi(uygulama_, *durum, saat_, this);
+    ozet_->setAccessibleName(QStringLiteral("Başlangıç"));
     connect(ozet_, &OzetSayfasi::bolumIstendi, this, &BaslangicSayfasi::bolumIstendi);
     connect(ozet_, &OzetSayfasi::cizelgeyiAcVeDagit, this, &BaslangicSayfasi::cizelgeyiAcVeDagit);
     connect(ozet_, &OzetSayfasi::bilgilerIstendi, this, &BaslangicSayfasi::bilgilerIstendi);

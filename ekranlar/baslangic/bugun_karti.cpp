@@ -139,6 +139,7 @@ BugunListesi::BugunListesi(const Isletme& isletme, const Vardiya& vardiya, const
 
     liste_ = new QListWidget(this);
     liste_->setObjectName(QStringLiteral("bugunKisileri"));
+    liste_->setAccessibleName(QStringLiteral("Bugün çalışanlar"));
     liste_->setFixedHeight(360);
     // Theme colours by palette role, so a theme switch restyles the frame too.
     liste_->setStyleSheet(QStringLiteral("QListWidget#bugunKisileri { border: 1px solid palette(mid); "

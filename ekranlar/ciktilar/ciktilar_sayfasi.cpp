@@ -77,6 +77,7 @@ CiktilarSayfasi::CiktilarSayfasi(IsletmeDurumu& durum, std::function<void()> ciz
     yigin_ = new QStackedLayout(this);
     yigin_->setContentsMargins(0, 0, 0, 0);
     liste_ = new QScrollArea(this);
+    liste_->setAccessibleName(QStringLiteral("Çıktılar"));
     liste_->setWidgetResizable(true);
     liste_->setFrameShape(QFrame::NoFrame);
     yigin_->addWidget(liste_);

@@ -204,6 +204,7 @@ YerinePenceresi::YerinePenceresi(const Isletme& isletme, const Atama& atama, QWi
     auto* cd = new QVBoxLayout(cerceve);
     cd->setContentsMargins(1, 1, 1, 1);
     auto* alan = new QScrollArea(cerceve);
+    alan->setAccessibleName(QStringLiteral("Adaylar"));
     alan->setWidgetResizable(true);
     alan->setFrameShape(QFrame::NoFrame);
     alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -62,6 +62,7 @@ AnaEkran::AnaEkran(UygulamaDurumu& uygulama, Saat saat, QWidget* ebeveyn)
       uygulama_(uygulama),
       saat_(saat ? std::move(saat) : Saat([] { return cizelgeBugun()(); })) {
     setObjectName(QStringLiteral("anaEkran"));
+    setAccessibleName(QStringLiteral("Belvan"));
     // The screen itself holds the focus at first, so no control starts with a focus ring.
     setFocusPolicy(Qt::ClickFocus);
     sayfalariKaydet();
@@ -185,6 +186,8 @@ void AnaEkran::goster(Bolum bolum) {
             SayfaBaglami baglam{uygulama_, *durum, [this](Bolum b) { bolumeGit(b); }, saat_};
             hedef = kayit->olustur(baglam, sayfalar_);
             if (!hedef) return;
+            // A page that scrolls takes the focus; unless it names itself, it is its section.
+            if (hedef->accessibleName().isEmpty()) hedef->setAccessibleName(bolumEtiketi(bolum));
             sayfalar_->addWidget(hedef);
             sayfaNesneleri_[bolum] = hedef;
         }

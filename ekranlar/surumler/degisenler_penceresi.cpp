@@ -117,6 +117,7 @@ DegisenlerPenceresi::DegisenlerPenceresi(const Isletme& isletme, const std::vect
     setIcerik(ust);
 
     auto* kutu = new ListeKutusu(QString(), enYuksek, this);
+    kutu->setAd(QStringLiteral("Değişenler"));
     kutu->setObjectName(QStringLiteral("degisenler-listesi"));
     for (const DegisenKisi& k : kisiler) {
         auto* blok = new QWidget(kutu->liste());

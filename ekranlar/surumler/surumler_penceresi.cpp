@@ -71,6 +71,7 @@ SurumlerPenceresi::SurumlerPenceresi(IsletmeDurumu& durum, std::string ay, Saat 
     icerik()->addLayout(adBlogu);
 
     kutu_ = new ListeKutusu(QStringLiteral("Bu ay için saklanmış sürüm yok."), kutuYuksekligi, this);
+    kutu_->setAd(QStringLiteral("Sürümler"));
     kutu_->setObjectName(QStringLiteral("surum-listesi"));
     kutu_->gosterge()->setAccessibleName(QStringLiteral("Sürümler okunuyor"));
     icerik()->addWidget(kutu_);

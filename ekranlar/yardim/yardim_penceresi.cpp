@@ -181,6 +181,7 @@ QWidget* YardimPenceresi::konular() {
     // On a low screen the topics scroll; the support strip and the buttons stay in view.
     kaydirma_ = new QScrollArea(this);
     kaydirma_->setObjectName(QStringLiteral("yardimKaydirma"));
+    kaydirma_->setAccessibleName(QStringLiteral("Yardım konuları"));
     kaydirma_->setFrameShape(QFrame::NoFrame);
     kaydirma_->setWidgetResizable(true);
     kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -235,6 +236,7 @@ void lisanslarPenceresi(QWidget* baglam) {
     yazi->setProperty("rol", QStringLiteral("ikincil"));
     p.setIcerik(yazi);
     auto* sekmeler = new QTabWidget(&p);
+    sekmeler->setAccessibleName(QStringLiteral("Lisanslar"));
     for (const AcikKaynakLisansi& l : lisanslar()) {
         auto* alan = new QPlainTextEdit(&p);
         alan->setReadOnly(true);

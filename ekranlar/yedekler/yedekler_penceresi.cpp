@@ -97,6 +97,7 @@ YedeklerPenceresi::YedeklerPenceresi(UygulamaDurumu& uygulama, Saat saat, QWidge
     yedeklerBasligi_->setObjectName(QStringLiteral("yedekler-basligi"));
     icerik()->addWidget(yedeklerBasligi_);
     yedekKutusu_ = new ListeKutusu(QStringLiteral("Henüz yedek yok."), yedekKutusuYuksekligi, this);
+    yedekKutusu_->setAd(QStringLiteral("Yedekler"));
     yedekKutusu_->setObjectName(QStringLiteral("yedek-listesi"));
     yedekKutusu_->gosterge()->setAccessibleName(QStringLiteral("Yedekler okunuyor"));
     icerik()->addWidget(yedekKutusu_);
@@ -105,6 +106,7 @@ YedeklerPenceresi::YedeklerPenceresi(UygulamaDurumu& uygulama, Saat saat, QWidge
     silinenlerBasligi_ = bolumBasligi(QStringLiteral("Silinen işletmeler"), this);
     icerik()->addWidget(silinenlerBasligi_);
     silinenKutusu_ = new ListeKutusu(QString(), silinenKutusuYuksekligi, this);
+    silinenKutusu_->setAd(QStringLiteral("Silinen işletmeler"));
     silinenKutusu_->setObjectName(QStringLiteral("silinen-listesi"));
     icerik()->addWidget(silinenKutusu_);
 
