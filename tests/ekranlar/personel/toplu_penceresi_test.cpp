@@ -44,6 +44,27 @@ private slots:
         QVERIFY(!p.degisiklik().geceCalisamaz);
     }
 
+    // Tab reaches each field's switch before what the switch opens.
+    void sekmeSirasi() {
+        const Isletme is = personelIsletmesi();
+        TopluPenceresi p(is, 2);
+        p.noktaAnahtari()->anahtar()->click();
+        p.gunAnahtari()->anahtar()->click();
+        const auto sonra = [](QWidget* ilk, QWidget* ikinci) {
+            for (QWidget* w = ilk->nextInFocusChain(); w != ilk; w = w->nextInFocusChain())
+                if (w == ikinci) return true;
+                else if (w == ilk->window()) return false;
+            return false;
+        };
+        for (const auto& [anahtar, alan] : {std::pair<QWidget*, QWidget*>{p.noktaAnahtari()->anahtar(), p.noktaCipleri().front()},
+                                            {p.geceAnahtari()->anahtar(), p.gunAnahtari()->anahtar()},
+                                            {p.gunAnahtari()->anahtar(), p.gunler()},
+                                            {p.tercihAnahtari()->anahtar(), p.uygulaDugmesi()}}) {
+            QVERIFY(sonra(anahtar, alan));
+            QVERIFY(!sonra(alan, anahtar));
+        }
+    }
+
     void parcalar() {
         const Isletme is = personelIsletmesi();
         TopluPenceresi p(is, 2);
