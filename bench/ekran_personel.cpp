@@ -4,13 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QVBoxLayout>
 #include <memory>
 #include <string>
 
+#include "bench/ekran_ortak.h"
 #include "bilesenler/arama_kutusu.h"
-#include "bilesenler/tema.h"
 #include "ekranlar/personel/personel_sayfasi.h"
 #include "tests/ortak/uretec.h"
 #include "veri/depo.h"
@@ -21,20 +20,6 @@ namespace {
 
 constexpr int kisiSayisi = 2000;
 
-QApplication& uygulama() {
-    static int argc = 1;
-    static char ad[] = "bench_ekran_personel";
-    static char* argv[] = {ad, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication u(argc, argv);
-    static Tema tema(u, TemaModu::acik, [] { return false; });
-    return u;
-}
-
-void olaylariIsle() {
-    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-}
-
 struct Ortam {
     ElleSaat saat{tarihSaatYap(Tarih{2026, 3, 10}, 9, 0)};
     BellekDeposu depo;
@@ -43,7 +28,7 @@ struct Ortam {
     PersonelSayfasi* sayfa = nullptr;
 
     Ortam() {
-        uygulama();
+        ekranUygulamasi();
         auto is = std::make_shared<Isletme>(uretec::buyukIsletme(kisiSayisi));
         durum = std::make_unique<IsletmeDurumu>(is, depo, true, saat.saat());
         pencere = std::make_unique<QWidget>();
