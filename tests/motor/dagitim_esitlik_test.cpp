@@ -43,22 +43,27 @@ TercihHaritasi tercihler(const Isletme& is, const std::string& ay, std::uint64_t
 
 }  // namespace
 
-TEST(DagitimEsitlik, HizliYolSadeYolunAyiniVerir) {
-    for (const auto& d : dagitimDurumlari()) {
-        for (std::uint64_t tohum = 1; tohum <= d.tohumlar; ++tohum) {
-            const Isletme is = uretec::rastgeleIsletme(tohum, d.ayar);
-            for (const bool iyilestirme : {false, true}) {
-                DagitimSecenekleri s = d.secenekler;
-                if (s.deneme == 10) s.deneme = 3;
-                s.iyilestirme = iyilestirme;
-                const auto sade = ayiDagit(is, d.ayar.ay, s, DagitimAyari{1, true});
-                const auto hizli = ayiDagit(is, d.ayar.ay, s, DagitimAyari{2, false});
-                ayniOlmali(sade, hizli,
-                           std::string(d.ad) + " tohum " + std::to_string(tohum) + (iyilestirme ? " iyileştirmeli" : ""));
-            }
-        }
+// One test per case of workplace and options, with and without the improvement: each runs
+// on its own and in parallel with the others (under the sanitizers the whole set is long).
+class HizliYol : public testing::TestWithParam<std::tuple<std::size_t, bool>> {};
+
+TEST_P(HizliYol, SadeYolunAyiniVerir) {
+    const auto [sira, iyilestirme] = GetParam();
+    const DagitimDurumu d = dagitimDurumlari().at(sira);
+    for (std::uint64_t tohum = 1; tohum <= d.tohumlar; ++tohum) {
+        const Isletme is = uretec::rastgeleIsletme(tohum, d.ayar);
+        DagitimSecenekleri s = d.secenekler;
+        if (s.deneme == 10) s.deneme = 3;
+        s.iyilestirme = iyilestirme;
+        const auto sade = ayiDagit(is, d.ayar.ay, s, DagitimAyari{1, true});
+        const auto hizli = ayiDagit(is, d.ayar.ay, s, DagitimAyari{2, false});
+        ayniOlmali(sade, hizli,
+                   std::string(d.ad) + " tohum " + std::to_string(tohum) + (iyilestirme ? " iyileştirmeli" : ""));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(DagitimEsitlik, HizliYol,
+                         testing::Combine(testing::Range<std::size_t>(0, dagitimDurumlari().size()), testing::Bool()));
 
 TEST(DagitimEsitlik, TercihliDagitimdaDaAyni) {
     uretec::UretecAyari a;
