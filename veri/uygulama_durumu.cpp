@@ -87,6 +87,9 @@ void UygulamaDurumu::durumuBirak(bool kaydet) {
                                                std::pair{durum_->isletmePaylasimi(), &durum_->depo()});
     }
     durum_->dispose();
+    // A save the state had begun is written now: its worker writes into a store that may
+    // be this object's own, which goes before the state's deferred deletion comes.
+    durum_->kaydiBekle();
     // Screens may still hold it while they hear about the new selection.
     durum_->deleteLater();
     durum_ = nullptr;
@@ -173,6 +176,9 @@ void UygulamaDurumu::yerineKoyVeAc(std::shared_ptr<Isletme> isletme) {
 }
 
 void UygulamaDurumu::ekle(Isletme isletme) {
+    // A save of the selected workplace still being written must land before this file is
+    // written: the same workplace added again would otherwise get its older content back.
+    if (durum_) durum_->kaydiBekle();
     depo_.kaydet(isletme);
     const IsletmeDurumu* onceki = durum_;
     geciciler_.erase(isletme.id);

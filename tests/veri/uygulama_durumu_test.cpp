@@ -327,6 +327,35 @@ TEST_F(UygulamaDurumuTest, YerineKonanDurumEskiIceriginiYazmaz) {
     EXPECT_EQ(depo.yedegiOku(depo.yedekler("a").front()).ad, "Bekleyen");
 }
 
+// A save the worker is writing when the same workplace comes in again: the store ends
+// with what came in (an added one), and the begun save is written before the old state
+// is let go (a temporary one, whose store belongs to the application state). Repeated,
+// since the worker may finish either before or after the replacement.
+TEST_F(UygulamaDurumuTest, YazilanKayitYerineGelenIcerigiEzmez) {
+    dosyaYaz("a", 1);
+    u->yukle();
+    for (int tur = 0; tur < 20; ++tur) {
+        const std::string eklenen = "Eklenen " + std::to_string(tur);
+        u->durum()->degistir([](Isletme& i) { i.ad = "Bekleyen"; });
+        u->durum()->arkaPlandaKaydet();
+        u->ekle(kucukIsletme("a", eklenen));
+        u->kaydet();
+        ASSERT_EQ(dosyadan("a").ad, eklenen) << "tur " << tur;
+    }
+
+    u->geciciEkle(kucukIsletme("o", "Fabrika"));
+    for (int tur = 0; tur < 20; ++tur) {
+        const std::string ad = "Değişen " + std::to_string(tur);
+        u->durum()->degistir([&](Isletme& i) { i.ad = ad; });
+        u->durum()->arkaPlandaKaydet();
+        u->geciciEkle(kucukIsletme("o", "Fabrika"));
+        const auto metin = u->bellekDeposu().isletmeMetni("o");
+        ASSERT_TRUE(metin) << "tur " << tur;
+        ASSERT_EQ(isletmeDosyasiOku(*metin).ad, ad) << "tur " << tur;
+    }
+    u.reset();
+}
+
 TEST_F(UygulamaDurumuTest, YedektenDonus) {
     dosyaYaz("a", 1);
     dosyaYaz("b", 2);
