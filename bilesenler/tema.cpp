@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "bilesenler/dugme_klavyesi.h"
 #include "bilesenler/ortak.h"
 #include "bilesenler/simgeler.h"
 #include "veri/ayarlar.h"
@@ -507,6 +508,7 @@ Tema::Tema(QApplication& uygulama, TemaModu mod, std::function<bool()> sistemKoy
     uygulama_.installEventFilter(this);
     // Every text field of the program gets the Turkish context menu.
     metinMenuleriniKur(uygulama_);
+    dugmeKlavyesiniKur(uygulama_);
 }
 
 Tema::~Tema() {

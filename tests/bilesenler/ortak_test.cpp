@@ -1,6 +1,9 @@
 #include "bilesenler/ortak.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QSignalSpy>
+#include <QToolButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -13,6 +16,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "bilesenler/dugme_klavyesi.h"
 #include "bilesenler/mesaj_cubugu.h"
 #include "bilesenler/pencere.h"
 
@@ -255,6 +259,46 @@ private slots:
             menu->close();
             QTRY_VERIFY(!QApplication::activePopupWidget());
         }
+    }
+
+    // Enter presses the button the keyboard is on, also in a window whose main button is
+    // another; buttons that keep a state leave Enter to the window.
+    void enterOdaktakiDugmeyeBasar() {
+        dugmeKlavyesiniKur(*qApp);
+        QWidget pencere;
+        auto* duz = new QPushButton(QStringLiteral("Ayı dağıt"), &pencere);
+        auto* arac = new QToolButton(&pencere);
+        auto* kutu = new QCheckBox(QStringLiteral("Gece çalışabilir"), &pencere);
+        kutu->move(0, 40);
+        arac->move(0, 80);
+        pencere.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pencere));
+        QSignalSpy duzBasildi(duz, &QPushButton::clicked), aracBasildi(arac, &QToolButton::clicked);
+        duz->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(duzBasildi.size(), 1);
+        arac->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(aracBasildi.size(), 1);
+        kutu->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!kutu->isChecked());
+        // With Ctrl it is a shortcut, not a press.
+        duz->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(duzBasildi.size(), 1);
+
+        // In a window: Enter on "Vazgeç" gives up even though "Sil" is the main button.
+        Pencere p(nullptr, QStringLiteral("Silinsin mi?"));
+        p.dugmeEkle(QStringLiteral("Vazgeç"), Pencere::DugmeTuru::vazgec);
+        QPushButton* sil = p.dugmeEkle(QStringLiteral("Sil"), Pencere::DugmeTuru::birincil);
+        acilincaYap([](Pencere* acik) {
+            QPushButton* vazgec = dugme(acik, QStringLiteral("Vazgeç"));
+            vazgec->setFocus();
+            QTest::keyClick(vazgec, Qt::Key_Return);
+        });
+        QCOMPARE(p.exec(), static_cast<int>(QDialog::Rejected));
+        QVERIFY(p.basilan() != sil);
     }
 };
 
