@@ -2,8 +2,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
 
 namespace {
 
@@ -20,6 +22,8 @@ protected:
         // Only where the key starts, not again as it travels up to the parents.
         auto* dugme = qobject_cast<QAbstractButton*>(nesne);
         if (!dugme || dugme != QApplication::focusWidget() || dugme->isCheckable()) return false;
+        // A window's push buttons keep the window's rule: Enter is its main button.
+        if (qobject_cast<QPushButton*>(dugme) && qobject_cast<QDialog*>(dugme->window())) return false;
         if (!dugme->isEnabled() || !dugme->isVisible()) return false;
         if (tus->isAutoRepeat()) return true;
         dugme->click();

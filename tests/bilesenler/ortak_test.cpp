@@ -261,8 +261,8 @@ private slots:
         }
     }
 
-    // Enter presses the button the keyboard is on, also in a window whose main button is
-    // another; buttons that keep a state leave Enter to the window.
+    // Enter presses the button the keyboard is on; buttons that keep a state, and a window's
+    // push buttons, leave Enter to the window's main button.
     void enterOdaktakiDugmeyeBasar() {
         dugmeKlavyesiniKur(*qApp);
         QWidget pencere;
@@ -288,17 +288,24 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(duzBasildi.size(), 1);
 
-        // In a window: Enter on "Vazgeç" gives up even though "Sil" is the main button.
-        Pencere p(nullptr, QStringLiteral("Silinsin mi?"));
+        // In a window Enter stays the main button's, even from another push button, while a
+        // tool button or card the keyboard is on is pressed.
+        Pencere p(nullptr, QStringLiteral("Hangi günden başlasın?"));
+        auto* liste = new QToolButton(&p);
+        p.setIcerik(liste);
         p.dugmeEkle(QStringLiteral("Vazgeç"), Pencere::DugmeTuru::vazgec);
-        QPushButton* sil = p.dugmeEkle(QStringLiteral("Sil"), Pencere::DugmeTuru::birincil);
-        acilincaYap([](Pencere* acik) {
+        QPushButton* bugunden = p.dugmeEkle(QStringLiteral("Bugünden"), Pencere::DugmeTuru::birincil);
+        QSignalSpy listeBasildi(liste, &QToolButton::clicked);
+        acilincaYap([liste](Pencere* acik) {
+            liste->setFocus();
+            QTest::keyClick(liste, Qt::Key_Return);
             QPushButton* vazgec = dugme(acik, QStringLiteral("Vazgeç"));
             vazgec->setFocus();
             QTest::keyClick(vazgec, Qt::Key_Return);
         });
-        QCOMPARE(p.exec(), static_cast<int>(QDialog::Rejected));
-        QVERIFY(p.basilan() != sil);
+        QCOMPARE(p.exec(), static_cast<int>(QDialog::Accepted));
+        QCOMPARE(listeBasildi.size(), 1);
+        QCOMPARE(p.basilan(), bugunden);
     }
 };
 
