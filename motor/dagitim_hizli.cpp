@@ -121,14 +121,17 @@ private:
         }
         return x;
     }
-    int sec(int v, const std::vector<std::pair<double, int>>& artili, const Kelime* aday, const int* once, int kalan);
+    using Liste = std::vector<std::pair<double, int>>;
+    int sec(int v, const Liste& artili, const Liste& kisitli, const Kelime* aday, const int* once, int kalan);
 
     const Plan& p_;
     Rastgele r_;
     std::vector<KisiDurumu> k_;
     std::vector<Kelime> yerlesen_;  // placed today
     std::vector<int> konum_;        // [person][shift]: position in the shift's sorted list, -1
-    std::vector<Sira> siralar_;     // per shift
+    std::vector<Sira> siralar_;     // per shift: those who may work at every post
+    std::vector<Liste> kisitlilar_;  // [post][shift]: the others who may work at the post
+    std::vector<std::size_t> kisitliDolu_;  // lists of kisitlilar_ filled today
     std::vector<unsigned> artiDamga_;  // == damga_: has a post term at the current place
     unsigned damga_ = 0;
     std::vector<std::vector<DegisimUyesi>> degisimUyeleri_;
@@ -324,10 +327,11 @@ void HizliDeneme::sirala(Sira& s, int v) {
 // candidates can be scored in any order: from the highest fixed part down, and a candidate
 // whose fixed part + 3 is below the best score so far cannot win (the jitter stays below 3),
 // nor can anyone after it. The candidates come in that order from two lists: those with a
-// post term at this place (their full fixed part), and the shift's list sorted by the
-// post-free part, which is the whole fixed part for everyone else.
-int HizliDeneme::sec(int v, const std::vector<std::pair<double, int>>& artili, const Kelime* aday, const int* once,
-                     int kalan) {
+// post term at this place (their full fixed part), and the shift's list of those who may
+// work at every post, sorted by the post-free part, which is the whole fixed part for
+// everyone else. The few others who may work at this post come unsorted from the place's
+// own list, after them: each is scored unless its fixed part + 3 is below the best so far.
+int HizliDeneme::sec(int v, const Liste& artili, const Liste& kisitli, const Kelime* aday, const int* once, int kalan) {
     if (kalan == 0) return -1;
     Sira& s = siralar_[static_cast<std::size_t>(v)];
     auto icinde = [&](int i) { return (aday[static_cast<std::size_t>(i) / 64] >> (i % 64) & 1u) != 0; };
@@ -337,16 +341,9 @@ int HizliDeneme::sec(int v, const std::vector<std::pair<double, int>>& artili, c
     int en = -1;
     std::uint64_t enSira = 0;
     double enPuan = 0;
-    for (;;) {
-        while (a < artili.size() && !icinde(artili[a].second)) ++a;
-        while (l < m && (!icinde(s.l[static_cast<std::size_t>(l)].second) ||
-                         artiDamga_[static_cast<std::size_t>(s.l[static_cast<std::size_t>(l)].second)] == damga_))
-            l = ilerle(s, v, l + 1);
-        const bool varA = a < artili.size(), varL = l < m;
-        if (!varA && !varL) break;
-        const bool artidan = varA && (!varL || artili[a].first >= s.l[static_cast<std::size_t>(l)].first);
-        const auto [sabit, i] = artidan ? artili[a] : s.l[static_cast<std::size_t>(l)];
-        if (en >= 0 && sabit + 3.0 < enPuan) break;
+    auto disarida = [&](int i) { return !icinde(i) || artiDamga_[static_cast<std::size_t>(i)] == damga_; };
+    // The best score wins, the lower draw number on equal scores: the order of trying does not matter.
+    auto dene = [&](double sabit, int i) {
         const std::size_t w = static_cast<std::size_t>(i) / 64;
         const std::uint64_t j = static_cast<std::uint64_t>(once[w]) +
                                 static_cast<std::uint64_t>(bitSay(aday[w] & ((Kelime{1} << (i % 64)) - 1))) + 1;
@@ -356,11 +353,23 @@ int HizliDeneme::sec(int v, const std::vector<std::pair<double, int>>& artili, c
             enSira = j;
             enPuan = puan;
         }
+    };
+    for (;;) {
+        while (a < artili.size() && !icinde(artili[a].second)) ++a;
+        while (l < m && disarida(s.l[static_cast<std::size_t>(l)].second)) l = ilerle(s, v, l + 1);
+        const bool varA = a < artili.size(), varL = l < m;
+        if (!varA && !varL) break;
+        const bool artidan = varA && (!varL || artili[a].first >= s.l[static_cast<std::size_t>(l)].first);
+        const auto [sabit, i] = artidan ? artili[a] : s.l[static_cast<std::size_t>(l)];
+        if (en >= 0 && sabit + 3.0 < enPuan) break;
+        dene(sabit, i);
         if (artidan)
             ++a;
         else
             l = ilerle(s, v, l + 1);
     }
+    for (const auto& [sabit, i] : kisitli)
+        if (!disarida(i) && !(en >= 0 && sabit + 3.0 < enPuan)) dene(sabit, i);
     r_.atla(static_cast<std::uint64_t>(kalan));
     return en;
 }
@@ -547,6 +556,8 @@ HizliSonuc HizliDeneme::calistir() {
     std::vector<int> serbestler(static_cast<std::size_t>(P) * static_cast<std::size_t>(V));
     siralar_.assign(static_cast<std::size_t>(V), {});
     auto& siralar = siralar_;
+    kisitlilar_.assign(p_.noktaKanon.size() * static_cast<std::size_t>(V), {});
+    kisitliDolu_.clear();
     konum_.assign(static_cast<std::size_t>(P) * static_cast<std::size_t>(V), -1);
     auto& konum = konum_;
     const std::size_t noktaSayisi = p_.noktaKanon.size() + p_.ekNoktalar.size();
@@ -590,6 +601,8 @@ HizliSonuc HizliDeneme::calistir() {
             std::fill(gecerMaske.begin() + static_cast<std::ptrdiff_t>(v * uW),
                       gecerMaske.begin() + static_cast<std::ptrdiff_t>((v + 1) * uW), 0);
         }
+        for (const std::size_t x : kisitliDolu_) kisitlilar_[x].clear();
+        kisitliDolu_.clear();
         const Kelime* musait = p_.musaitSatiri(d);
         GunDurumu gd;
         for (std::size_t w = 0; w < uW; ++w)
@@ -598,6 +611,7 @@ HizliSonuc HizliDeneme::calistir() {
                 const int i = static_cast<int>(w) * 64 + z;
                 if (!gunDurumu(i, d, gd)) continue;
                 const bool geceOlur = (p_.geceSerbest[w] >> z & 1u) != 0;
+                const bool herYerde = (p_.herYerde[w] >> z & 1u) != 0;
                 for (const int v : aktif) {
                     const std::size_t uv = static_cast<std::size_t>(v);
                     if (p_.vardiya[uv].gece && !geceOlur) continue;
@@ -607,9 +621,18 @@ HizliSonuc HizliDeneme::calistir() {
                     const int serbest = yerSerbest(i, d, v);
                     onbellek[static_cast<std::size_t>(i) * static_cast<std::size_t>(V) + uv] = o;
                     serbestler[static_cast<std::size_t>(i) * static_cast<std::size_t>(V) + uv] = serbest;
-                    siralar[uv].l.emplace_back(o + static_cast<double>(serbest), i);
+                    if (herYerde) {
+                        siralar[uv].l.emplace_back(o + static_cast<double>(serbest), i);
+                        continue;
+                    }
+                    for (int x = p_.kisitliBas[static_cast<std::size_t>(i)]; x < p_.kisitliBas[static_cast<std::size_t>(i) + 1]; ++x) {
+                        const std::size_t li = static_cast<std::size_t>(p_.kisitliNokta[static_cast<std::size_t>(x)]) * static_cast<std::size_t>(V) + uv;
+                        if (kisitlilar_[li].empty()) kisitliDolu_.push_back(li);
+                        kisitlilar_[li].emplace_back(o + static_cast<double>(serbest), i);
+                    }
                 }
             }
+
         for (const int v : aktif) {
             Sira& s = siralar[static_cast<std::size_t>(v)];
             s.sirali = 0;
@@ -678,7 +701,9 @@ HizliSonuc HizliDeneme::calistir() {
                 artiEkle(it->second);
             std::sort(artili.begin(), artili.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
             for (int r = 0; r < y.gereken; ++r) {
-                const int secilen = sec(y.vardiya, artili, aday.data(), once.data(), kalan);
+                const int secilen = sec(y.vardiya, artili,
+                                        kisitlilar_[static_cast<std::size_t>(y.nokta) * static_cast<std::size_t>(V) + v],
+                                        aday.data(), once.data(), kalan);
                 if (secilen < 0) {
                     sonuc.eksikler.push_back({d, y.nokta, y.vardiya, y.gereken - r});
                     break;

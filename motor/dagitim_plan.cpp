@@ -115,6 +115,24 @@ Plan::Plan(const Hazirlik& hz) : h(hz) {
         }
     }
 
+    // Who may work everywhere; the others' posts. A place's candidates are read from the
+    // shift's list for the first and from the place's own short list for the others, so a
+    // pick never walks past people who may not work there.
+    herYerde.assign(static_cast<std::size_t>(W), 0);
+    for (int i = 0; i < P; ++i) {
+        const std::size_t w = static_cast<std::size_t>(i) / 64;
+        const Kelime b = Kelime{1} << (i % 64);
+        bool her = true;
+        for (std::size_t n = 0; n < N && her; ++n) her = (noktaMaske[n * static_cast<std::size_t>(W) + w] & b) != 0;
+        if (her) herYerde[w] |= b;
+        kisitliBas.push_back(static_cast<int>(kisitliNokta.size()));
+        if (her) continue;
+        for (std::size_t n = 0; n < N; ++n)
+            if (noktaKanon[n] == static_cast<int>(n) && (noktaMaske[n * static_cast<std::size_t>(W) + w] & b))
+                kisitliNokta.push_back(static_cast<int>(n));
+    }
+    kisitliBas.push_back(static_cast<int>(kisitliNokta.size()));
+
     // Days, places and kept assignments.
     std::unordered_map<std::string, int> gunIndeksi;
     for (int d = 0; d < D; ++d) {

@@ -91,6 +91,9 @@ public:
     std::vector<Kelime> noktaMaske;  // [post position][word]
     std::vector<Kelime> musaitMaske;  // [day][word]
     std::vector<Kelime> geceSerbest;  // [word]
+    // Who may work at every post, and the posts (first positions) of everyone else.
+    std::vector<Kelime> herYerde;  // [word]
+    std::vector<int> kisitliBas, kisitliNokta;  // person i: kisitliNokta[kisitliBas[i] .. kisitliBas[i + 1])
     std::vector<GunBilgisi> gunler;
     std::vector<std::vector<PlanYeri>> yerler;
     std::vector<std::vector<PlanKorunan>> korunan;
