@@ -5,7 +5,10 @@
 //
 //  1. empty places are filled by chains of at most three moves: someone free takes the
 //     place; or someone leaves another place of the day, or gives up a duty of a nearby
-//     day that kept them from this one, and that freed place is filled the same way;
+//     day that kept them from this one, and that freed place is filled the same way; then
+//     by such chains of any length, found in breadth from all empty places at once
+//     (augmenting paths); then by someone kept from a place by duties on both sides, who
+//     gives up one on each side when paths fill both places left; then by ruin and rebuild;
 //  2. the fairness and penalty terms are lowered by moving one duty to another person,
 //     by two people exchanging their duties on one day, and by two people exchanging
 //     duties of two days (one gives a night, weekend or holiday duty and takes an
@@ -43,6 +46,7 @@
 #include <cstdlib>
 #include <limits>
 #include <map>
+#include <span>
 #include <vector>
 
 #include "motor/dagitim_hazirlik.h"
@@ -260,9 +264,30 @@ private:
                     for (int y = 0; y < s_.yerSayisi(d); ++y)
                         while (dolu(d, y) < s_.gereken(d, y) && butce_ > 0 && kokZincir(d, y, k)) tekrar = herhangi = true;
                 }
+            if (!tekrar && butce_ > 0)
+                yolButcesiyle([&] {
+                    while (butce_ > 0 && artiranYol()) {
+                        gunluk_.clear();
+                        tekrar = herhangi = true;
+                    }
+                    gunluk_.clear();
+                    if (!tekrar && butce_ > 0 && ikiBirakarakDoldur()) tekrar = herhangi = true;
+                });
             if (!tekrar && butce_ > 0 && yikipKur()) tekrar = herhangi = true;
         }
         return herhangi;
+    }
+
+    // Paths have a budget of their own: their checks are far cheaper than a rebuilt month,
+    // and ruin and rebuild must still get its share.
+    template <class F>
+    void yolButcesiyle(F f) {
+        if (butce_ <= 0) return;
+        const long long ana = butce_;
+        butce_ = yolButcesi_;
+        f();
+        yolButcesi_ = butce_;
+        butce_ = ana;
     }
 
     bool bosYerVar() const {
@@ -536,6 +561,174 @@ private:
             } else {
                 geriAl(0);
                 ++basarisiz;
+            }
+        }
+        return herhangi;
+    }
+
+    // Augmenting paths: from every empty place at once, a search in breadth over places. A
+    // place is filled by someone free who may take it (the path ends), or by someone who
+    // leaves for it another place of the day or a duty of a nearby day that kept them from
+    // it; the place left is the next one to fill. Each place is looked at once, so paths of
+    // any length are found without a depth limit, and no person appears twice on a path:
+    // since a person's rules depend only on their own duties, every move of the path holds
+    // when they are all made.
+    struct Dugum {
+        int gun, yer;
+        int ebeveyn;  // the place this one's filler leaves for, -1 for an empty place
+        int kisi;     // who leaves this place for the parent's
+        double fark;  // cost change of the path up to here
+    };
+    bool yoldaMi(int n, int i) const {
+        for (; n >= 0 && dugumler_[ui(n)].ebeveyn >= 0; n = dugumler_[ui(n)].ebeveyn)
+            if (dugumler_[ui(n)].kisi == i) return true;
+        return false;
+    }
+    bool artiranYol(std::span<const std::pair<int, int>> kaynaklar = {}) {
+        dugumler_.clear();
+        goruldu_.assign(ofs_.back(), 0);
+        for (int d = 0; d < D_; ++d)
+            if (doldurulur_[static_cast<std::size_t>(d)])
+                for (int y = 0; y < s_.yerSayisi(d); ++y)
+                    if (dolu(d, y) < s_.gereken(d, y) &&
+                        (kaynaklar.empty() || std::find(kaynaklar.begin(), kaynaklar.end(), std::pair{d, y}) != kaynaklar.end())) {
+                        goruldu_[yerNo(d, y)] = 1;
+                        dugumler_.push_back({d, y, -1, -1, 0.0});
+                    }
+        for (std::size_t n = 0; n < dugumler_.size() && butce_ > 0; ++n) {
+            const Dugum u = dugumler_[n];
+            const int d = u.gun, y = u.yer, ni = static_cast<int>(n);
+            // Someone free who may take the place ends the path; the cheapest of them.
+            sonHamleler_.clear();
+            double sonFark = 0;
+            for (int i = 0; i < P_; ++i) {
+                if (s_.gorev(i, d) >= 0 || !s_.temel(i, d, y) || yoldaMi(ni, i)) continue;
+                double f = 0;
+                if (tasimaFarki(i, d, -1, d, y, f) && (sonHamleler_.empty() || f < sonFark)) {
+                    sonHamleler_.assign({{d, y, i}});
+                    sonFark = f;
+                }
+            }
+            if (!sonHamleler_.empty()) {
+                if (u.fark + sonFark - 1000.0 >= -esik) continue;
+                return yoluKoy(ni);
+            }
+            for (int i = 0; i < P_ && butce_ > 0; ++i) {
+                if (!s_.temel(i, d, y) || yoldaMi(ni, i)) continue;
+                auto ekle = [&](int d2, int y2, double f) {
+                    const std::size_t h = yerNo(d2, y2);
+                    if (goruldu_[h]) return;
+                    goruldu_[h] = 1;
+                    dugumler_.push_back({d2, y2, ni, i, u.fark + f});
+                };
+                double f = 0;
+                if (const int y0 = s_.gorev(i, d); y0 >= 0) {
+                    if (y0 != y && !goruldu_[yerNo(d, y0)] && tasimaFarki(i, d, y0, d, y, f)) ekle(d, y0, f);
+                    continue;
+                }
+                for (int d2 = std::max(0, d - 6); d2 <= std::min(D_ - 1, d + 6); ++d2) {
+                    const int y2 = d2 == d ? -1 : s_.gorev(i, d2);
+                    if (y2 >= 0 && !goruldu_[yerNo(d2, y2)] && tasimaFarki(i, d2, y2, d, y, f)) ekle(d2, y2, f);
+                }
+            }
+        }
+        return false;
+    }
+    // The person's cost change if their duties of the days given are set to the places given
+    // (all given up first, then taken, each checked by the rules); false when a rule refuses
+    // one. The state is as before.
+    bool kisiFarki(int i, std::span<const YeniGorev> hamle, double& fark) {
+        if (!harca()) return false;
+        const double once = s_.maliyet(i);
+        onceki_.clear();
+        for (const YeniGorev& g : hamle) onceki_.push_back(s_.gorev(i, g.gun));
+        for (const YeniGorev& g : hamle)
+            if (s_.gorev(i, g.gun) >= 0) s_.birak(i, g.gun);
+        std::size_t k = 0;
+        for (; k < hamle.size(); ++k) {
+            if (hamle[k].yer < 0) continue;
+            if (!s_.alabilir(i, hamle[k].gun, hamle[k].yer)) break;
+            s_.ata(i, hamle[k].gun, hamle[k].yer);
+        }
+        const bool olur = k == hamle.size();
+        if (olur) fark = s_.maliyet(i) - once;
+        while (k > 0)
+            if (--k, hamle[k].yer >= 0) s_.birak(i, hamle[k].gun);
+        for (std::size_t x = 0; x < hamle.size(); ++x)
+            if (onceki_[x] >= 0) s_.ata(i, hamle[x].gun, onceki_[x]);
+        return olur;
+    }
+    // Makes the moves of the path that ends at node n with the end's moves `sonHamleler_`:
+    // first every place left, then every place taken, each checked by the rules.
+    bool yoluKoy(int n) {
+        const std::size_t isaret = gunluk_.size();
+        std::vector<YeniGorev> hamleler = sonHamleler_;
+        for (; dugumler_[ui(n)].ebeveyn >= 0; n = dugumler_[ui(n)].ebeveyn) {
+            const Dugum& c = dugumler_[ui(n)];
+            const Dugum& e = dugumler_[ui(c.ebeveyn)];
+            hamleler.push_back({c.gun, -1, c.kisi});
+            hamleler.push_back({e.gun, e.yer, c.kisi});
+        }
+        for (const YeniGorev& g : hamleler)
+            if (s_.gorev(g.kisi, g.gun) >= 0) koy(g.kisi, g.gun, -1);
+        for (const YeniGorev& g : hamleler) {
+            if (g.yer < 0 || s_.gorev(g.kisi, g.gun) == g.yer) continue;
+            if (s_.gorev(g.kisi, g.gun) >= 0 || !s_.alabilir(g.kisi, g.gun, g.yer)) {
+                geriAl(isaret);
+                return false;
+            }
+            koy(g.kisi, g.gun, g.yer);
+        }
+        return true;
+    }
+
+    // The month's cost as the search counts it: 1000 for each empty place and everyone's part.
+    double ayDegeri() const {
+        double m = 0;
+        for (int d = 0; d < D_; ++d)
+            if (doldurulur_[ui(d)])
+                for (int y = 0; y < s_.yerSayisi(d); ++y) m += 1000.0 * std::max(0, s_.gereken(d, y) - dolu(d, y));
+        for (int i = 0; i < P_; ++i) m += s_.maliyet(i);
+        return m;
+    }
+
+    // Someone kept from an empty place by duties on both sides (a run of seven days, or the
+    // rest before and after) gives up one duty on each side and takes it; the two places
+    // left must then both be filled by augmenting paths. Kept when the month's cost goes
+    // down, else undone.
+    bool ikiBirakarakDoldur() {
+        bool herhangi = false;
+        std::vector<YeniGorev> hamle;
+        for (int d = 0; d < D_ && butce_ > 0; ++d) {
+            if (!doldurulur_[ui(d)]) continue;
+            for (int y = 0; y < s_.yerSayisi(d) && butce_ > 0; ++y) {
+                bool doldu = false;
+                for (int i = 0; i < P_ && butce_ > 0 && !doldu && dolu(d, y) < s_.gereken(d, y); ++i) {
+                    if (s_.gorev(i, d) >= 0 || !s_.temel(i, d, y) || !harca() || s_.alabilir(i, d, y)) continue;
+                    for (int a = std::max(0, d - 6); a < d && !doldu; ++a) {
+                        const int ya = s_.gorev(i, a);
+                        if (ya < 0) continue;
+                        for (int b = d + 1; b <= std::min(D_ - 1, d + 6) && !doldu; ++b) {
+                            const int yb = s_.gorev(i, b);
+                            if (yb < 0) continue;
+                            hamle.assign({{a, -1, i}, {b, -1, i}, {d, y, i}});
+                            double f = 0;
+                            if (!kisiFarki(i, hamle, f)) continue;
+                            const double once = ayDegeri();
+                            gunluk_.clear();
+                            koy(i, a, -1);
+                            koy(i, b, -1);
+                            koy(i, d, y);
+                            const std::array<std::pair<int, int>, 2> birakilan{{{a, ya}, {b, yb}}};
+                            if (artiranYol(birakilan) && artiranYol(birakilan) && ayDegeri() < once - esik) {
+                                doldu = herhangi = true;
+                            } else {
+                                geriAl(0);
+                            }
+                            gunluk_.clear();
+                        }
+                    }
+                }
             }
         }
         return herhangi;
@@ -938,6 +1131,11 @@ private:
     // Chains: the log of moves to undo, who moved already, places whose filling failed in
     // the current search and at which depth.
     std::vector<Kayit> gunluk_;
+    long long yolButcesi_ = 1500000;  // evaluations for augmenting paths, in a run
+    std::vector<Dugum> dugumler_;
+    std::vector<YeniGorev> sonHamleler_;  // the moves that end the path found
+    std::vector<int> onceki_;
+    std::vector<char> goruldu_;
     std::vector<char> zincirde_;
     std::vector<unsigned> denendi_;
     std::vector<int> derinlik_;
