@@ -14,32 +14,32 @@ using namespace dagitim_detay;
 
 namespace {
 
-DagitimSonucu sonucKur(const Hazirlik& h, DenemeSonucu en) {
-    const Isletme& is = *h.isletme;
-    DagitimSonucu s;
+// The month's order: day text, then post, shift and person position; unknown post or shift
+// -1, unknown person 0.
+auto bul = [](const auto& harita, const std::string& id, int yoksa) {
+    const auto it = harita.find(id);
+    return it == harita.end() ? yoksa : it->second;
+};
 
-    // Day text, then post, shift and person position; unknown post or shift -1, unknown
-    // person 0. Stable, so equal keys keep the try's order. The day texts are ranked once
-    // (a try's assignments come day by day, so most lookups repeat the one before).
+// A try's assignments, in try order, put in the month's order. Stable, so equal keys keep
+// the try's order. The day texts are ranked once (a try's assignments come day by day, so
+// most lookups repeat the one before).
+std::vector<Atama> ayinSirasina(const Hazirlik& h, std::vector<Atama> atamalar) {
     struct Anahtarli {
         int gun, nokta, vardiya, kisi;
         std::size_t sira;
     };
-    auto bul = [](const auto& harita, const std::string& id, int yoksa) {
-        const auto it = harita.find(id);
-        return it == harita.end() ? yoksa : it->second;
-    };
     std::vector<std::string_view> gunler;
-    for (const Atama& a : en.atamalar)
+    for (const Atama& a : atamalar)
         if (gunler.empty() || gunler.back() != a.g) gunler.push_back(a.g);
     std::sort(gunler.begin(), gunler.end());
     gunler.erase(std::unique(gunler.begin(), gunler.end()), gunler.end());
     std::vector<Anahtarli> anahtarlar;
-    anahtarlar.reserve(en.atamalar.size());
+    anahtarlar.reserve(atamalar.size());
     int gun = -1;
     const std::string* oncekiGun = nullptr;
-    for (std::size_t i = 0; i < en.atamalar.size(); ++i) {
-        const Atama& a = en.atamalar[i];
+    for (std::size_t i = 0; i < atamalar.size(); ++i) {
+        const Atama& a = atamalar[i];
         if (!oncekiGun || *oncekiGun != a.g) {
             gun = static_cast<int>(std::lower_bound(gunler.begin(), gunler.end(), std::string_view(a.g)) - gunler.begin());
             oncekiGun = &a.g;
@@ -52,9 +52,17 @@ DagitimSonucu sonucKur(const Hazirlik& h, DenemeSonucu en) {
         if (x.vardiya != y.vardiya) return x.vardiya < y.vardiya;
         return x.kisi < y.kisi;
     });
+    std::vector<Atama> sirali;
+    sirali.reserve(atamalar.size());
+    for (const auto& k : anahtarlar) sirali.push_back(std::move(atamalar[k.sira]));
+    return sirali;
+}
+
+DagitimSonucu sonucKur(const Hazirlik& h, DenemeSonucu en) {
+    const Isletme& is = *h.isletme;
+    DagitimSonucu s;
     s.cizelge.ay = h.ay;
-    s.cizelge.atamalar.reserve(en.atamalar.size());
-    for (const auto& k : anahtarlar) s.cizelge.atamalar.push_back(std::move(en.atamalar[k.sira]));
+    s.cizelge.atamalar = en.sirali ? std::move(en.atamalar) : ayinSirasina(h, std::move(en.atamalar));
 
     if (const auto* tercih = h.tercih()) {
         std::unordered_map<std::string, std::string> eslesme;
@@ -98,6 +106,56 @@ DagitimSonucu sonucKur(const Hazirlik& h, DenemeSonucu en) {
 }
 
 }  // namespace
+
+std::vector<Atama> dagitim_detay::sonAtamalar(const Hazirlik& h, const std::vector<std::array<int, 4>>& yeni) {
+    const Isletme& is = *h.isletme;
+    const std::vector<Atama>* basListeler[] = {&h.korunan, &h.bosIsaretler, &h.tasinan};
+    // The keys: the start list's looked up, the new duties' from their positions (each id
+    // looked up once), the day as its text.
+    struct Anahtar {
+        const std::string* gun;
+        int nokta, vardiya, kisi;
+        int liste;          // 0-2: a start list, 3: new
+        std::size_t sira;   // position in that list
+    };
+    std::vector<int> noktaNo(is.noktalar.size()), vardiyaNo(is.vardiyalar.size()), kisiNo(h.kisiler.size());
+    for (std::size_t n = 0; n < noktaNo.size(); ++n) noktaNo[n] = h.noktaNo.at(is.noktalar[n].id);
+    for (std::size_t v = 0; v < vardiyaNo.size(); ++v) vardiyaNo[v] = h.vardiyaNo.at(is.vardiyalar[v].id);
+    for (std::size_t i = 0; i < kisiNo.size(); ++i) kisiNo[i] = h.kisiNo.at(h.kisiler[i]->id);
+    std::vector<Anahtar> anahtarlar;
+    anahtarlar.reserve(h.korunan.size() + h.bosIsaretler.size() + h.tasinan.size() + yeni.size());
+    for (int l = 0; l < 3; ++l)
+        for (std::size_t x = 0; x < basListeler[l]->size(); ++x) {
+            const Atama& a = (*basListeler[l])[x];
+            anahtarlar.push_back({&a.g, bul(h.noktaNo, a.n, -1), bul(h.vardiyaNo, a.v, -1), bul(h.kisiNo, a.p, 0), l, x});
+        }
+    for (std::size_t x = 0; x < yeni.size(); ++x) {
+        const auto& [d, n, v, i] = yeni[x];
+        anahtarlar.push_back({&h.gun(d).yazi, noktaNo[static_cast<std::size_t>(n)], vardiyaNo[static_cast<std::size_t>(v)],
+                              kisiNo[static_cast<std::size_t>(i)], 3, x});
+    }
+    std::stable_sort(anahtarlar.begin(), anahtarlar.end(), [](const Anahtar& x, const Anahtar& y) {
+        if (x.gun != y.gun) {
+            const int c = x.gun->compare(*y.gun);
+            if (c != 0) return c < 0;
+        }
+        if (x.nokta != y.nokta) return x.nokta < y.nokta;
+        if (x.vardiya != y.vardiya) return x.vardiya < y.vardiya;
+        return x.kisi < y.kisi;
+    });
+    std::vector<Atama> atamalar;
+    atamalar.reserve(anahtarlar.size());
+    for (const Anahtar& k : anahtarlar) {
+        if (k.liste < 3) {
+            atamalar.push_back((*basListeler[k.liste])[k.sira]);
+            continue;
+        }
+        const auto& [d, n, v, i] = yeni[k.sira];
+        atamalar.push_back(Atama{h.gun(d).yazi, is.noktalar[static_cast<std::size_t>(n)].id,
+                                 is.vardiyalar[static_cast<std::size_t>(v)].id, h.kisiler[static_cast<std::size_t>(i)]->id, false});
+    }
+    return atamalar;
+}
 
 int DagitimSonucu::eksikSayisi() const {
     int n = 0;

@@ -4,6 +4,7 @@
 // fixed times, the carry-over from last month and the holiday history. Both ways of
 // running a try (the fast one and the plain one kept for the tests) read only this.
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -140,12 +141,20 @@ Hazirlik hazirla(const Isletme& isletme, std::string_view ay, const DagitimSecen
 // The rotation patterns of the run (part of hazirla).
 void desenleriKur(Hazirlik& h);
 
-// Result of one try. New assignments follow the start list; both are in try order.
+// Result of one try. New assignments follow the start list; both are in try order, unless
+// `sirali`: then the assignments are already in the month's final order (sonAtamalar).
 struct DenemeSonucu {
     std::vector<Atama> atamalar;
     std::vector<EksikYer> eksikler;
     double maliyet = 0;
+    bool sirali = false;
 };
+
+// The start list (kept, blank marks, carried) and the new duties, given in try order as
+// (day index, post position, shift position, person index), put in the month's final order:
+// by day, post, shift and person, equal keys in the order given. Builds each assignment once,
+// in its place, so a large month is not built and then moved.
+std::vector<Atama> sonAtamalar(const Hazirlik& h, const std::vector<std::array<int, 4>>& yeni);
 
 // One try made straight from the rules (tests compare the fast path with it).
 DenemeSonucu sadeDeneme(const Hazirlik& h, std::uint64_t tohum);

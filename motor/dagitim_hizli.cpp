@@ -37,20 +37,21 @@ struct KisiDurumu {
     int dakika = 0, gece = 0, haftaSonu = 0, tatil = 0;
     int desenSapma = 0, uzunGece = 0, haftaAsimi = 0, koruSapma = 0;
     int sonNokta = -1, sonVardiya = -1, sonGun = -1000, anaNokta = -1;
-    std::vector<std::pair<int, int>> sayilar;  // post -> count, in insertion order
-
-    int& sayi(int n) {
-        for (auto& [k, v] : sayilar)
-            if (k == n) return v;
-        sayilar.emplace_back(n, 0);
-        return sayilar.back().second;
-    }
-    int sayiOku(int n) const {
-        for (const auto& [k, v] : sayilar)
-            if (k == n) return v;
-        return 0;
-    }
 };
+
+// A person's duties per post (post -> count, in insertion order).
+using NoktaSayilari = std::vector<std::pair<int, int>>;
+inline int& sayi(NoktaSayilari& l, int n) {
+    for (auto& [k, v] : l)
+        if (k == n) return v;
+    l.emplace_back(n, 0);
+    return l.back().second;
+}
+inline int sayiOku(const NoktaSayilari& l, int n) {
+    for (const auto& [k, v] : l)
+        if (k == n) return v;
+    return 0;
+}
 
 struct YeniAtama {
     int kisi, nokta, vardiya;
@@ -73,10 +74,14 @@ struct HizliSonuc {
     double maliyet = 0;
 };
 
+// One worker's tries, one after another: the buffers of a try are kept for the next, and
+// every try starts from the same state of the people (last month's tail applied once).
 class HizliDeneme {
 public:
-    HizliDeneme(const Plan& p, std::uint64_t tohum) : p_(p), r_(tohum) {}
-    HizliSonuc calistir();
+    HizliDeneme(const Plan& p, const std::vector<KisiDurumu>& baslangic) : p_(p), baslangic_(baslangic) {}
+    // The state of the people after last month's tail, before the month.
+    static std::vector<KisiDurumu> baslangicDurumu(const Plan& p);
+    void calistir(std::uint64_t tohum, HizliSonuc& sonuc);
 
 private:
     void yaz(int i, int gun, int v, int n, bool gece, bool hs, bool tatil);
@@ -125,8 +130,26 @@ private:
     int sec(int v, const Liste& artili, const Liste& kisitli, const Kelime* aday, const int* once, int kalan);
 
     const Plan& p_;
-    Rastgele r_;
+    const std::vector<KisiDurumu>& baslangic_;
+    Rastgele r_{0};
     std::vector<KisiDurumu> k_;
+    std::vector<NoktaSayilari> sayilar_;  // per person
+    struct GunYeri {
+        int aday;
+        const PlanYeri* y;
+    };
+    // A try's working lists, kept for the next try of the worker.
+    struct Tamponlar {
+        std::vector<Kelime> gecerMaske, aday;
+        std::vector<char> vardiyaVar;
+        std::vector<int> aktif, serbestler, once;
+        std::vector<double> onbellek;
+        std::vector<std::vector<int>> anadaki, sondaki;
+        std::vector<std::pair<int, int>> anahtarlar;
+        Liste artili;
+        std::vector<GunYeri> yerler;
+        std::vector<YeniAtama> yeni;
+    } t_;
     std::vector<Kelime> yerlesen_;  // placed today
     std::vector<int> konum_;        // [person][shift]: position in the shift's sorted list, -1
     std::vector<Sira> siralar_;     // per shift: those who may work at every post
@@ -155,28 +178,30 @@ void HizliDeneme::yaz(int i, int gun, int v, int n, bool gece, bool hs, bool tat
     k.sonNokta = n;
     k.sonVardiya = vb.kanon;
     k.sonGun = gun;
-    const int yeni = ++k.sayi(n);
-    if (k.anaNokta < 0 || k.sayiOku(k.anaNokta) < yeni) k.anaNokta = n;
+    NoktaSayilari& l = sayilar_[static_cast<std::size_t>(i)];
+    const int yeni = ++sayi(l, n);
+    if (k.anaNokta < 0 || sayiOku(l, k.anaNokta) < yeni) k.anaNokta = n;
 }
 
 void HizliDeneme::noktaDegistir(int i, int eski, int yeni) {
     KisiDurumu& k = k_[static_cast<std::size_t>(i)];
-    std::size_t e = k.sayilar.size(), y = k.sayilar.size();
-    for (std::size_t x = 0; x < k.sayilar.size(); ++x) {
-        if (k.sayilar[x].first == eski) e = x;
-        if (k.sayilar[x].first == yeni) y = x;
+    NoktaSayilari& l = sayilar_[static_cast<std::size_t>(i)];
+    std::size_t e = l.size(), y = l.size();
+    for (std::size_t x = 0; x < l.size(); ++x) {
+        if (l[x].first == eski) e = x;
+        if (l[x].first == yeni) y = x;
     }
-    if (e < k.sayilar.size())
-        --k.sayilar[e].second;
+    if (e < l.size())
+        --l[e].second;
     else
-        k.sayilar.emplace_back(eski, 0);  // a missing entry counts as 1 and becomes 0
-    if (y < k.sayilar.size() && k.sayilar[y].first == yeni)
-        ++k.sayilar[y].second;
+        l.emplace_back(eski, 0);  // a missing entry counts as 1 and becomes 0
+    if (y < l.size() && l[y].first == yeni)
+        ++l[y].second;
     else
-        k.sayilar.emplace_back(yeni, 1);
+        l.emplace_back(yeni, 1);
     k.sonNokta = yeni;
     const std::pair<int, int>* enCok = nullptr;
-    for (const auto& x : k.sayilar)
+    for (const auto& x : l)
         if (!enCok || x.second > enCok->second) enCok = &x;
     k.anaNokta = enCok->first;
 }
@@ -526,53 +551,81 @@ void HizliDeneme::degisim(int d, std::vector<YeniAtama>& yeni) {
     }
 }
 
-HizliSonuc HizliDeneme::calistir() {
+std::vector<KisiDurumu> HizliDeneme::baslangicDurumu(const Plan& p) {
+    const std::vector<KisiDurumu> bos;
+    HizliDeneme h(p, bos);
+    h.k_.assign(static_cast<std::size_t>(p.P), KisiDurumu{});
+    h.sayilar_.assign(static_cast<std::size_t>(p.P), {});
+    for (const PlanKuyruk& q : p.kuyruk) h.yaz(q.kisi, q.gun, q.vardiya, q.nokta, false, false, false);
+    for (int i = 0; i < p.P; ++i) {
+        KisiDurumu& k = h.k_[static_cast<std::size_t>(i)];
+        k.dakika = 0;
+        k.anaNokta = p.kisi[static_cast<std::size_t>(i)].anaNokta;
+    }
+    return std::move(h.k_);
+}
+
+void HizliDeneme::calistir(std::uint64_t tohum, HizliSonuc& sonuc) {
     const int P = p_.P, D = p_.D, W = p_.W, V = p_.V;
     const std::size_t uW = static_cast<std::size_t>(W);
-    HizliSonuc sonuc;
-    {
+    r_ = Rastgele(tohum);
+    sonuc.yeni.clear();
+    sonuc.eksikler.clear();
+    sonuc.maliyet = 0;
+    if (sonuc.yeni.capacity() == 0) {
         std::size_t toplam = 0;
         for (const auto& l : p_.yerler)
             for (const PlanYeri& y : l) toplam += static_cast<std::size_t>(y.gereken);
         sonuc.yeni.reserve(toplam);
     }
 
-    k_.assign(static_cast<std::size_t>(P), KisiDurumu{});
-    for (const PlanKuyruk& q : p_.kuyruk) yaz(q.kisi, q.gun, q.vardiya, q.nokta, false, false, false);
+    k_ = baslangic_;
+    sayilar_.resize(static_cast<std::size_t>(P));
     for (int i = 0; i < P; ++i) {
-        KisiDurumu& k = k_[static_cast<std::size_t>(i)];
-        k.dakika = 0;
-        k.sayilar.clear();
-        k.anaNokta = p_.kisi[static_cast<std::size_t>(i)].anaNokta;
-        if (k.anaNokta >= 0) k.sayilar.emplace_back(k.anaNokta, 3);
+        NoktaSayilari& l = sayilar_[static_cast<std::size_t>(i)];
+        l.clear();
+        const int ana = k_[static_cast<std::size_t>(i)].anaNokta;
+        if (ana >= 0) l.emplace_back(ana, 3);
     }
 
+    // The buffers of the last try, cleared.
     yerlesen_.assign(uW, 0);
     auto& yerlesen = yerlesen_;
-    std::vector<Kelime> gecerMaske(static_cast<std::size_t>(V) * uW);
-    std::vector<char> vardiyaVar(static_cast<std::size_t>(V));
-    std::vector<int> aktif;  // shifts of the day's places
-    std::vector<double> onbellek(static_cast<std::size_t>(P) * static_cast<std::size_t>(V));
-    std::vector<int> serbestler(static_cast<std::size_t>(P) * static_cast<std::size_t>(V));
-    siralar_.assign(static_cast<std::size_t>(V), {});
+    auto& gecerMaske = t_.gecerMaske;
+    gecerMaske.assign(static_cast<std::size_t>(V) * uW, 0);
+    auto& vardiyaVar = t_.vardiyaVar;
+    vardiyaVar.assign(static_cast<std::size_t>(V), 0);
+    auto& aktif = t_.aktif;  // shifts of the day's places
+    auto& onbellek = t_.onbellek;
+    onbellek.assign(static_cast<std::size_t>(P) * static_cast<std::size_t>(V), 0.0);
+    auto& serbestler = t_.serbestler;
+    serbestler.assign(static_cast<std::size_t>(P) * static_cast<std::size_t>(V), 0);
+    siralar_.resize(static_cast<std::size_t>(V));
+    for (Sira& s : siralar_) {
+        s.l.clear();
+        s.sirali = 0;
+    }
     auto& siralar = siralar_;
-    kisitlilar_.assign(p_.noktaKanon.size() * static_cast<std::size_t>(V), {});
+    kisitlilar_.resize(p_.noktaKanon.size() * static_cast<std::size_t>(V));
+    for (const std::size_t x : kisitliDolu_) kisitlilar_[x].clear();
     kisitliDolu_.clear();
     konum_.assign(static_cast<std::size_t>(P) * static_cast<std::size_t>(V), -1);
     auto& konum = konum_;
     const std::size_t noktaSayisi = p_.noktaKanon.size() + p_.ekNoktalar.size();
-    std::vector<std::vector<int>> anadaki(noktaSayisi), sondaki(noktaSayisi);
-    std::vector<std::pair<int, int>> anahtarlar;  // (wished or kept place, person) of the day
-    std::vector<Kelime> aday(uW);
-    std::vector<int> once(uW);
-    std::vector<std::pair<double, int>> artili;
+    auto& anadaki = t_.anadaki;
+    auto& sondaki = t_.sondaki;
+    anadaki.resize(noktaSayisi);
+    sondaki.resize(noktaSayisi);
+    auto& anahtarlar = t_.anahtarlar;  // (wished or kept place, person) of the day
+    auto& aday = t_.aday;
+    aday.assign(uW, 0);
+    auto& once = t_.once;
+    once.assign(uW, 0);
+    auto& artili = t_.artili;
     artiDamga_.assign(static_cast<std::size_t>(P), 0);
-    struct GunYeri {
-        int aday;
-        const PlanYeri* y;
-    };
-    std::vector<GunYeri> yerler;
-    std::vector<YeniAtama> yeni;
+    damga_ = 0;
+    auto& yerler = t_.yerler;
+    auto& yeni = t_.yeni;
 
     for (int d = 0; d < D; ++d) {
         const GunBilgisi& g = p_.gunler[static_cast<std::size_t>(d)];
@@ -748,20 +801,14 @@ HizliSonuc HizliDeneme::calistir() {
                                 s.hedefTatil);
     }
     sonuc.maliyet = maliyet;
-    return sonuc;
 }
 
 DenemeSonucu sonucaCevir(const Plan& p, HizliSonuc&& r) {
     const Hazirlik& h = p.h;
     const Isletme& is = *h.isletme;
     DenemeSonucu s;
-    s.atamalar.reserve(h.korunan.size() + h.bosIsaretler.size() + h.tasinan.size() + r.yeni.size());
-    s.atamalar = h.korunan;
-    s.atamalar.insert(s.atamalar.end(), h.bosIsaretler.begin(), h.bosIsaretler.end());
-    s.atamalar.insert(s.atamalar.end(), h.tasinan.begin(), h.tasinan.end());
-    for (const auto& [d, n, v, i] : r.yeni)
-        s.atamalar.push_back(Atama{h.gun(d).yazi, p.noktaId(n), is.vardiyalar[static_cast<std::size_t>(v)].id,
-                                   h.kisiler[static_cast<std::size_t>(i)]->id, false});
+    s.atamalar = sonAtamalar(h, r.yeni);
+    s.sirali = true;
     for (const auto& [d, n, v, e] : r.eksikler)
         s.eksikler.push_back({e, h.gun(d).yazi, p.noktaId(n), is.vardiyalar[static_cast<std::size_t>(v)].id});
     s.maliyet = r.maliyet;
@@ -786,14 +833,17 @@ DenemeSonucu hizliDenemeler(const Hazirlik& h, int deneme, int isParcacigi) {
     std::atomic<int> sirada{0};
     std::exception_ptr hata;
     std::mutex hataKilidi;
+    const std::vector<KisiDurumu> baslangic = HizliDeneme::baslangicDurumu(plan);
     auto isci = [&](int t) {
         try {
             EnIyi& e = enIyiler[static_cast<std::size_t>(t)];
+            HizliDeneme calisan(plan, baslangic);
+            HizliSonuc r;
             for (int k = sirada++; k < deneme; k = sirada++) {
-                HizliSonuc r = HizliDeneme(plan, denemeTohumu(k)).calistir();
+                calisan.calistir(denemeTohumu(k), r);
                 if (e.k < 0 || r.maliyet < e.sonuc.maliyet || (r.maliyet == e.sonuc.maliyet && k < e.k)) {
                     e.k = k;
-                    e.sonuc = std::move(r);
+                    std::swap(e.sonuc, r);  // the old best's lists serve the next try
                 }
             }
         } catch (...) {

@@ -68,10 +68,8 @@ DenemeSonucu iyilestirilmisSonuc(const Hazirlik& h, std::vector<YeniGorev> gorev
         return a.kisi < b.kisi;
     });
     DenemeSonucu s;
-    s.atamalar.reserve(h.korunan.size() + h.bosIsaretler.size() + h.tasinan.size() + gorevler.size());
-    s.atamalar = h.korunan;
-    s.atamalar.insert(s.atamalar.end(), h.bosIsaretler.begin(), h.bosIsaretler.end());
-    s.atamalar.insert(s.atamalar.end(), h.tasinan.begin(), h.tasinan.end());
+    std::vector<std::array<int, 4>> yeni;
+    yeni.reserve(gorevler.size());
     std::size_t k = 0;
     for (int d = 0; d < h.gunSayisi(); ++d) {
         const auto& yerler = h.yerler[static_cast<std::size_t>(d)];
@@ -80,9 +78,7 @@ DenemeSonucu iyilestirilmisSonuc(const Hazirlik& h, std::vector<YeniGorev> gorev
             const YeniGorev& g = gorevler[k];
             const Yer& y = yerler[static_cast<std::size_t>(g.yer)];
             ++dolu[static_cast<std::size_t>(g.yer)];
-            s.atamalar.push_back(Atama{h.gun(d).yazi, is.noktalar[static_cast<std::size_t>(y.nokta)].id,
-                                       is.vardiyalar[static_cast<std::size_t>(y.vardiya)].id,
-                                       h.kisiler[static_cast<std::size_t>(g.kisi)]->id, false});
+            yeni.push_back({d, y.nokta, y.vardiya, g.kisi});
         }
         if (!h.doldurulur(d)) continue;
         for (std::size_t y = 0; y < yerler.size(); ++y)
@@ -91,6 +87,8 @@ DenemeSonucu iyilestirilmisSonuc(const Hazirlik& h, std::vector<YeniGorev> gorev
                                       is.noktalar[static_cast<std::size_t>(yerler[y].nokta)].id,
                                       is.vardiyalar[static_cast<std::size_t>(yerler[y].vardiya)].id});
     }
+    s.atamalar = sonAtamalar(h, yeni);
+    s.sirali = true;
     s.maliyet = maliyet;
     return s;
 }
