@@ -1,6 +1,6 @@
 // Distributing one month: the three samples and generated workplaces of 200, 1000 and
 // 2000 people, with 10 tries as the schedule page asks, and the improvement after them.
-// BM_Denemeler gives the tries alone (improvement off). The thread variants compare one
+// BM_Denemeler gives the tries alone (improvement off), BM_Hazirlik the preparation before them. The thread variants compare one
 // thread with two on the same 1000-person month. The CPU column is the whole process's
 // (every thread). "tepeBellekMB" is the process's peak resident memory so far: run one
 // benchmark alone (--benchmark_filter) to read it for that size.
@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include "motor/dagitim.h"
+#include "motor/dagitim_hazirlik.h"
 #include "motor/ornekler.h"
 #include "tests/ortak/uretec.h"
 
@@ -62,6 +63,14 @@ void BM_Buyuk(benchmark::State& state) { dagit(state, buyuk(static_cast<int>(sta
 BENCHMARK(BM_Buyuk)->Arg(200)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 void BM_Denemeler(benchmark::State& state) { dagit(state, buyuk(static_cast<int>(state.range(0))), 0, false); }
 BENCHMARK(BM_Denemeler)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// The preparation every run makes before its tries (one thread, before they start).
+void BM_Hazirlik(benchmark::State& state) {
+    const Isletme& is = buyuk(static_cast<int>(state.range(0)));
+    DagitimSecenekleri s;
+    for (auto _ : state) benchmark::DoNotOptimize(dagitim_detay::hazirla(is, ay, s));
+}
+BENCHMARK(BM_Hazirlik)->Arg(1000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // Range: threads, on the 1000-person month.
 void BM_Iplik1000(benchmark::State& state) { dagit(state, buyuk(1000), static_cast<int>(state.range(0))); }

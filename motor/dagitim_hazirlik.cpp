@@ -282,23 +282,28 @@ void anaNoktalariKur(Hazirlik& h, const std::vector<GecmisAtama>& onceki) {
     h.gecenAyAnaNokta.assign(P, std::nullopt);
     h.atananAnaNokta.assign(P, std::nullopt);
 
-    // Posts per person in the order first met in last month's schedule.
-    std::vector<std::vector<std::pair<std::string_view, int>>> sayilar(P);
+    // Posts per person in the order first met in last month's schedule; the post ids are
+    // numbered once, so a person's list compares numbers.
+    std::unordered_map<std::string_view, int> numara;
+    std::vector<std::string_view> idler;
+    std::vector<std::vector<std::pair<int, int>>> sayilar(P);
     for (const GecmisAtama& x : onceki) {
         if (x.a->v.empty() || x.kisi < 0) continue;
+        const auto [no, yeni] = numara.emplace(x.a->n, static_cast<int>(idler.size()));
+        if (yeni) idler.push_back(x.a->n);
         auto& l = sayilar[static_cast<std::size_t>(x.kisi)];
-        auto it = std::find_if(l.begin(), l.end(), [&](const auto& y) { return y.first == x.a->n; });
+        auto it = std::find_if(l.begin(), l.end(), [&](const auto& y) { return y.first == no->second; });
         if (it == l.end())
-            l.emplace_back(x.a->n, 1);
+            l.emplace_back(no->second, 1);
         else
             ++it->second;
     }
     for (std::size_t i = 0; i < P; ++i) {
         if (sayilar[i].empty()) continue;
-        const std::pair<std::string_view, int>* enCok = nullptr;
+        const std::pair<int, int>* enCok = nullptr;
         for (const auto& x : sayilar[i])
             if (!enCok || x.second > enCok->second) enCok = &x;
-        h.gecenAyAnaNokta[i] = std::string(enCok->first);
+        h.gecenAyAnaNokta[i] = std::string(idler[static_cast<std::size_t>(enCok->first)]);
     }
 
     if (is.noktalar.size() >= 2) {

@@ -39,19 +39,59 @@ struct KisiDurumu {
     int sonNokta = -1, sonVardiya = -1, sonGun = -1000, anaNokta = -1;
 };
 
-// A person's duties per post (post -> count, in insertion order).
-using NoktaSayilari = std::vector<std::pair<int, int>>;
-inline int& sayi(NoktaSayilari& l, int n) {
-    for (auto& [k, v] : l)
-        if (k == n) return v;
-    l.emplace_back(n, 0);
-    return l.back().second;
-}
-inline int sayiOku(const NoktaSayilari& l, int n) {
-    for (const auto& [k, v] : l)
-        if (k == n) return v;
-    return 0;
-}
+// Every person's duties per post: a table [person][post], and each person's posts in the
+// order they were first counted (the first of equal counts is the main post).
+class NoktaSayaci {
+public:
+    // Empty for P persons and N posts; a table of the same size is emptied entry by entry.
+    void bosalt(int P, int N) {
+        const std::size_t boyut = static_cast<std::size_t>(P) * static_cast<std::size_t>(N);
+        if (tablo_.size() != boyut) {
+            N_ = static_cast<std::size_t>(N);
+            tablo_.assign(boyut, yok);
+            sira_.assign(static_cast<std::size_t>(P), {});
+            return;
+        }
+        for (std::size_t i = 0; i < sira_.size(); ++i) {
+            for (const int n : sira_[i]) tablo_[i * N_ + static_cast<std::size_t>(n)] = yok;
+            sira_[i].clear();
+        }
+    }
+    bool var(int i, int n) const { return hucre(i, n) != yok; }
+    int oku(int i, int n) const {
+        const int c = hucre(i, n);
+        return c == yok ? 0 : c;
+    }
+    // The count, entered at 0 when the post is new to the person.
+    int& sayi(int i, int n) {
+        int& c = tablo_[static_cast<std::size_t>(i) * N_ + static_cast<std::size_t>(n)];
+        if (c == yok) {
+            c = 0;
+            sira_[static_cast<std::size_t>(i)].push_back(n);
+        }
+        return c;
+    }
+    // The first post in order with the highest count (the person has one).
+    int enCok(int i) const {
+        int en = -1, enSayi = 0;
+        for (const int n : sira_[static_cast<std::size_t>(i)])
+            if (const int c = hucre(i, n); en < 0 || c > enSayi) {
+                en = n;
+                enSayi = c;
+            }
+        return en;
+    }
+
+private:
+    static constexpr int yok = std::numeric_limits<int>::min();
+    int hucre(int i, int n) const { return tablo_[static_cast<std::size_t>(i) * N_ + static_cast<std::size_t>(n)]; }
+    std::size_t N_ = 0;
+    std::vector<int> tablo_;
+    std::vector<std::vector<int>> sira_;
+};
+
+// Posts of a run: the workplace's and those of kept or earlier duties no longer in it.
+int noktaSayisi(const Plan& p) { return static_cast<int>(p.noktaKanon.size() + p.ekNoktalar.size()); }
 
 struct YeniAtama {
     int kisi, nokta, vardiya;
@@ -133,7 +173,7 @@ private:
     const std::vector<KisiDurumu>& baslangic_;
     Rastgele r_{0};
     std::vector<KisiDurumu> k_;
-    std::vector<NoktaSayilari> sayilar_;  // per person
+    NoktaSayaci sayilar_;
     struct GunYeri {
         int aday;
         const PlanYeri* y;
@@ -178,32 +218,19 @@ void HizliDeneme::yaz(int i, int gun, int v, int n, bool gece, bool hs, bool tat
     k.sonNokta = n;
     k.sonVardiya = vb.kanon;
     k.sonGun = gun;
-    NoktaSayilari& l = sayilar_[static_cast<std::size_t>(i)];
-    const int yeni = ++sayi(l, n);
-    if (k.anaNokta < 0 || sayiOku(l, k.anaNokta) < yeni) k.anaNokta = n;
+    const int yeni = ++sayilar_.sayi(i, n);
+    if (k.anaNokta < 0 || sayilar_.oku(i, k.anaNokta) < yeni) k.anaNokta = n;
 }
 
 void HizliDeneme::noktaDegistir(int i, int eski, int yeni) {
     KisiDurumu& k = k_[static_cast<std::size_t>(i)];
-    NoktaSayilari& l = sayilar_[static_cast<std::size_t>(i)];
-    std::size_t e = l.size(), y = l.size();
-    for (std::size_t x = 0; x < l.size(); ++x) {
-        if (l[x].first == eski) e = x;
-        if (l[x].first == yeni) y = x;
-    }
-    if (e < l.size())
-        --l[e].second;
+    if (sayilar_.var(i, eski))
+        --sayilar_.sayi(i, eski);
     else
-        l.emplace_back(eski, 0);  // a missing entry counts as 1 and becomes 0
-    if (y < l.size() && l[y].first == yeni)
-        ++l[y].second;
-    else
-        l.emplace_back(yeni, 1);
+        sayilar_.sayi(i, eski);  // a missing entry counts as 1 and becomes 0
+    ++sayilar_.sayi(i, yeni);
     k.sonNokta = yeni;
-    const std::pair<int, int>* enCok = nullptr;
-    for (const auto& x : l)
-        if (!enCok || x.second > enCok->second) enCok = &x;
-    k.anaNokta = enCok->first;
+    k.anaNokta = sayilar_.enCok(i);
 }
 
 // The rules that depend on the running state: part-time limits, rest before and after,
@@ -555,7 +582,7 @@ std::vector<KisiDurumu> HizliDeneme::baslangicDurumu(const Plan& p) {
     const std::vector<KisiDurumu> bos;
     HizliDeneme h(p, bos);
     h.k_.assign(static_cast<std::size_t>(p.P), KisiDurumu{});
-    h.sayilar_.assign(static_cast<std::size_t>(p.P), {});
+    h.sayilar_.bosalt(p.P, noktaSayisi(p));
     for (const PlanKuyruk& q : p.kuyruk) h.yaz(q.kisi, q.gun, q.vardiya, q.nokta, false, false, false);
     for (int i = 0; i < p.P; ++i) {
         KisiDurumu& k = h.k_[static_cast<std::size_t>(i)];
@@ -580,13 +607,9 @@ void HizliDeneme::calistir(std::uint64_t tohum, HizliSonuc& sonuc) {
     }
 
     k_ = baslangic_;
-    sayilar_.resize(static_cast<std::size_t>(P));
-    for (int i = 0; i < P; ++i) {
-        NoktaSayilari& l = sayilar_[static_cast<std::size_t>(i)];
-        l.clear();
-        const int ana = k_[static_cast<std::size_t>(i)].anaNokta;
-        if (ana >= 0) l.emplace_back(ana, 3);
-    }
+    sayilar_.bosalt(P, noktaSayisi(p_));
+    for (int i = 0; i < P; ++i)
+        if (const int ana = k_[static_cast<std::size_t>(i)].anaNokta; ana >= 0) sayilar_.sayi(i, ana) = 3;
 
     // The buffers of the last try, cleared.
     yerlesen_.assign(uW, 0);
