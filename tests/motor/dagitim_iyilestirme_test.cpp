@@ -12,6 +12,7 @@
 #include "motor/dagitim_hazirlik.h"
 #include "motor/dagitim_hizli.h"
 #include "motor/dagitim_iyilestirme.h"
+#include "motor/dagitim_plan.h"
 #include "motor/denetim.h"
 #include "motor/ornekler.h"
 #include "tests/motor/dagitim_durumlari.h"
@@ -126,6 +127,70 @@ TEST(DagitimIyilestirme, OrneklerDahaAdil) {
         EXPECT_LE(sonuc.eksikSayisi(), deneme.eksikSayisi());
         EXPECT_LT(ayMaliyeti(h, gorevler(h, yeniAtamalar(h, sonuc.cizelge.atamalar))),
                   ayMaliyeti(h, gorevler(h, yeniAtamalar(h, deneme.cizelge.atamalar))));
+    }
+}
+
+TEST(DagitimIyilestirme, UzunYoldanBosYerDolar) {
+    // One post needs one person every day of March; five people may each work only a week
+    // of it (leave around it), and a sixth only the last day. Everyone works six days in a
+    // row and 1 March is empty: its only candidate is kept out by a run of seven, and so is
+    // the only one free on the day each of them would give up, until the fifth, who is not.
+    // Filling it moves five people at once, beyond a chain of three moves and beyond
+    // rebuilding three people's months.
+    Isletme is;
+    is.id = "yol";
+    is.ad = "Yol";
+    is.duzen = "ozel";
+    Vardiya v;
+    v.id = v.ad = "gunduz";
+    v.kisa = "G";
+    v.baslangic = 480;
+    v.sure = 480;
+    is.vardiyalar = {v};
+    Nokta n;
+    n.id = n.ad = "n";
+    n.ihtiyac.koy("gunduz", 1);
+    is.noktalar = {n};
+    auto tarih = [](int gun) { return std::string("2026-03-") + (gun < 10 ? "0" : "") + std::to_string(gun); };
+    // Person k may work days [ilk, son] (1-based); the start month gives them [ilkGorev, son].
+    struct Kisi {
+        int ilk, son, ilkGorev;
+    };
+    const Kisi kisiler[] = {{1, 7, 2}, {7, 13, 8}, {13, 19, 14}, {19, 25, 20}, {25, 30, 26}, {31, 31, 31}};
+    for (std::size_t k = 0; k < std::size(kisiler); ++k) {
+        Personel p;
+        p.id = p.ad = "p" + std::to_string(k);
+        is.personel.push_back(p);
+        if (kisiler[k].ilk > 1) is.izinler.push_back(Izin{"a" + p.id, p.id, tarih(1), tarih(kisiler[k].ilk - 1), IzinTuru::yillik, ""});
+        if (kisiler[k].son < 31) is.izinler.push_back(Izin{"b" + p.id, p.id, tarih(kisiler[k].son + 1), tarih(31), IzinTuru::yillik, ""});
+    }
+    const Hazirlik h = hazirla(is, "2026-03", {});
+    std::vector<std::array<int, 4>> l;
+    for (std::size_t k = 0; k < std::size(kisiler); ++k)
+        for (int gun = kisiler[k].ilkGorev; gun <= kisiler[k].son; ++gun) l.push_back({gun - 1, 0, 0, static_cast<int>(k)});
+    std::sort(l.begin(), l.end());
+    const std::vector<YeniGorev> baslangic = yerlereEsle(h, l);
+    ASSERT_EQ(eksikToplami(h, baslangic), 1);
+
+    std::vector<YeniGorev> sade = baslangic, hizli = baslangic;
+    const double sadeMaliyet = sadeIyilestir(h, sade);
+    const double hizliMaliyet = hizliIyilestir(Plan(h), hizli);
+    EXPECT_EQ(eksikToplami(h, sade), 0);
+    EXPECT_DOUBLE_EQ(sadeMaliyet, ayMaliyeti(h, sade));
+    EXPECT_DOUBLE_EQ(hizliMaliyet, sadeMaliyet);
+    std::sort(sade.begin(), sade.end(), [](const YeniGorev& a, const YeniGorev& b) { return a.gun < b.gun; });
+    std::sort(hizli.begin(), hizli.end(), [](const YeniGorev& a, const YeniGorev& b) { return a.gun < b.gun; });
+    EXPECT_EQ(sade, hizli);
+    // Each day once, by someone free that day, never seven days in a row.
+    ASSERT_EQ(sade.size(), 31u);
+    std::vector<int> dizi(std::size(kisiler), 0);
+    for (int d = 0; d < 31; ++d) {
+        const YeniGorev& g = sade[static_cast<std::size_t>(d)];
+        EXPECT_EQ(g.gun, d);
+        const Kisi& k = kisiler[static_cast<std::size_t>(g.kisi)];
+        EXPECT_TRUE(d + 1 >= k.ilk && d + 1 <= k.son) << "gün " << d + 1 << " p" << g.kisi;
+        for (std::size_t i = 0; i < dizi.size(); ++i) dizi[i] = static_cast<int>(i) == g.kisi ? dizi[i] + 1 : 0;
+        EXPECT_LT(dizi[static_cast<std::size_t>(g.kisi)], 7) << "gün " << d + 1;
     }
 }
 
