@@ -97,6 +97,27 @@ std::vector<GecmisAtama> gecmisiOku(const Hazirlik& h, const Cizelge* c) {
     return l;
 }
 
+// Who may work at which post, once for every step that asks (a person's post list names ids;
+// a post's id may stand at more than one position).
+void izinleriKur(Hazirlik& h) {
+    const Isletme& is = *h.isletme;
+    const std::size_t N = is.noktalar.size();
+    std::unordered_map<std::string_view, std::vector<std::size_t>> yerleri;
+    for (std::size_t n = 0; n < N; ++n) yerleri[is.noktalar[n].id].push_back(n);
+    h.izinli.assign(h.kisiler.size() * N, 0);
+    for (std::size_t i = 0; i < h.kisiler.size(); ++i) {
+        const Personel& p = *h.kisiler[i];
+        char* satir = h.izinli.data() + i * N;
+        if (p.noktalar.empty()) {
+            std::fill(satir, satir + N, 1);
+            continue;
+        }
+        for (const std::string& id : p.noktalar)
+            if (const auto it = yerleri.find(id); it != yerleri.end())
+                for (const std::size_t n : it->second) satir[n] = 1;
+    }
+}
+
 void siniflandir(Hazirlik& h, const Cizelge* mevcut) {
     if (!mevcut) return;
     const auto& s = h.secenekler;
@@ -248,7 +269,7 @@ void paylariKur(Hazirlik& h) {
     for (std::size_t i = 0; i < P; ++i) {
         const Personel& p = *h.kisiler[i];
         h.agirlik[i] = agirlikHesapla(p);
-        for (std::size_t n = 0; n < N; ++n) izin[n] = p.noktadaCalisir(is.noktalar[n].id);
+        for (std::size_t n = 0; n < N; ++n) izin[n] = h.noktadaCalisir(i, n);
         auto herhangi = [&](const std::vector<int>& l) {
             for (int n : l)
                 if (izin[static_cast<std::size_t>(n)]) return true;
@@ -326,7 +347,7 @@ void anaNoktalariKur(Hazirlik& h, const std::vector<GecmisAtama>& onceki) {
             if (h.gecenAyAnaNokta[i]) continue;
             int k = 0;
             for (const auto& [n, t] : tablo)
-                if (h.kisiler[i]->noktadaCalisir(n->id)) ++k;
+                if (h.noktadaCalisir(i, static_cast<std::size_t>(n - is.noktalar.data()))) ++k;
             sira.emplace_back(k, i);
         }
         std::stable_sort(sira.begin(), sira.end(),
@@ -335,7 +356,7 @@ void anaNoktalariKur(Hazirlik& h, const std::vector<GecmisAtama>& onceki) {
             const Nokta* secilen = nullptr;
             double enIyi = 0;
             for (const auto& [n, t] : tablo) {
-                if (!h.kisiler[i]->noktadaCalisir(n->id)) continue;
+                if (!h.noktadaCalisir(i, static_cast<std::size_t>(n - is.noktalar.data()))) continue;
                 const double deger = static_cast<double>(t) * W / D - yuk[n->id];
                 if (!secilen || deger > enIyi) {
                     secilen = n;
@@ -416,7 +437,7 @@ void devirKur(Hazirlik& h, const Cizelge* onceki, const std::vector<GecmisAtama>
         const Personel& p = *h.kisiler[i];
         const auto it = izinler.find(p.id);
         const auto* kendi = it == izinler.end() ? nullptr : &it->second;
-        for (std::size_t n = 0; n < N; ++n) izin[n] = p.noktadaCalisir(is.noktalar[n].id);
+        for (std::size_t n = 0; n < N; ++n) izin[n] = h.noktadaCalisir(i, n);
         int gun = 0;
         for (std::size_t d = 0; d < gunler.size(); ++d) {
             if (!p.calisir(yazilar[d]) || izinde(kendi, yazilar[d])) continue;
@@ -516,6 +537,7 @@ Hazirlik hazirla(const Isletme& is, std::string_view ay, const DagitimSecenekler
     for (std::size_t i = 0; i < h.kisiler.size(); ++i) h.kisiNo.emplace(h.kisiler[i]->id, static_cast<int>(i));
     for (std::size_t i = 0; i < is.vardiyalar.size(); ++i) h.vardiyaNo.emplace(is.vardiyalar[i].id, static_cast<int>(i));
     for (std::size_t i = 0; i < is.noktalar.size(); ++i) h.noktaNo.emplace(is.noktalar[i].id, static_cast<int>(i));
+    izinleriKur(h);
 
     const Cizelge* mevcut = cizelgeBul(is, ay);
     const Cizelge* onceki = cizelgeBul(is, ayKaydir(ay, -1));

@@ -105,6 +105,7 @@ struct Hazirlik {
     long long toplamDakika = 0, toplamGece = 0, toplamHaftaSonu = 0, toplamTatil = 0;
 
     std::vector<std::vector<char>> musait;  // [person][day]
+    std::vector<char> izinli;               // [person][post position]: may work at the post
     std::vector<double> agirlik;
     std::vector<double> payGun, payGece, payHaftaSonu, payTatil;
     double payGunToplam = 0, payGeceToplam = 0, payHaftaSonuToplam = 0, payTatilToplam = 0;
@@ -131,6 +132,9 @@ struct Hazirlik {
     const Vardiya* vardiya(std::string_view id) const;
     // Is the day filled at all (yalnizGunler, baslangic)?
     bool doldurulur(int d) const;
+    bool noktadaCalisir(std::size_t kisi, std::size_t nokta) const {
+        return izinli[kisi * isletme->noktalar.size() + nokta] != 0;
+    }
 };
 
 std::string kisiGunAnahtari(std::string_view kisiId, std::string_view gun);

@@ -75,7 +75,7 @@ Plan::Plan(const Hazirlik& hz) : h(hz) {
         const Kelime b = Kelime{1} << (i % 64);
         const std::size_t w = ui / 64;
         for (std::size_t n = 0; n < N; ++n)
-            if (p.noktadaCalisir(is.noktalar[n].id)) noktaMaske[n * static_cast<std::size_t>(W) + w] |= b;
+            if (h.noktadaCalisir(ui, n)) noktaMaske[n * static_cast<std::size_t>(W) + w] |= b;
         for (int d = 0; d < D; ++d)
             if (h.musait[ui][static_cast<std::size_t>(d)]) musaitMaske[static_cast<std::size_t>(d) * static_cast<std::size_t>(W) + w] |= b;
         if (!p.geceCalisamaz) geceSerbest[w] |= b;
