@@ -475,7 +475,8 @@ void HizliDeneme::degisim(int d, std::vector<YeniAtama>& yeni) {
     std::vector<Kelime>& burada = degisimBurada_;
     std::vector<Kelime>& mutsuz = degisimMutsuz_;
     std::vector<Kelime>& maske = degisimMaske_;
-    std::vector<std::uint8_t>& agirliklar = degisimAgirlik_;  // [member][post]
+    // [member][post]; all zero between groups (a group clears what it wrote).
+    std::vector<std::uint8_t>& agirliklar = degisimAgirlik_;
     for (std::size_t g = 0; g < gruplar.size(); ++g) {
         auto& grup = uyeler[g];
         const std::size_t m = grup.size();
@@ -485,7 +486,7 @@ void HizliDeneme::degisim(int d, std::vector<YeniAtama>& yeni) {
         burada.assign(N * Wm, 0);
         mutsuz.assign(Wm, 0);
         maske.assign(Wm, 0);
-        agirliklar.assign(m * N, 0);
+        if (agirliklar.size() < m * N) agirliklar.resize(m * N, 0);
         auto koy = [&](Kelime* b, std::size_t y) { b[y / 64] |= Kelime{1} << (y % 64); };
         auto sil = [&](Kelime* b, std::size_t y) { b[y / 64] &= ~(Kelime{1} << (y % 64)); };
         auto gercek = [&](int n) { return n >= 0 && static_cast<std::size_t>(n) < N; };
@@ -530,8 +531,16 @@ void HizliDeneme::degisim(int d, std::vector<YeniAtama>& yeni) {
                 maske[v] = b;
             }
         };
+        auto temizle = [&] {
+            for (std::size_t y = 0; y < m; ++y)
+                for (int n : {grup[y].ana, grup[y].son, grup[y].koru, grup[y].tercih})
+                    if (gercek(n)) agirliklar[y * N + static_cast<std::size_t>(n)] = 0;
+        };
         // Without an unhappy member no pair can gain.
-        if (std::none_of(mutsuz.begin(), mutsuz.end(), [](Kelime b) { return b != 0; })) continue;
+        if (std::none_of(mutsuz.begin(), mutsuz.end(), [](Kelime b) { return b != 0; })) {
+            temizle();
+            continue;
+        }
         for (int gecis = 0; gecis < 3; ++gecis) {
             bool degisti = false;
             for (std::size_t x = 0; x < m; ++x) {
@@ -575,6 +584,7 @@ void HizliDeneme::degisim(int d, std::vector<YeniAtama>& yeni) {
             }
             if (!degisti) break;
         }
+        temizle();
     }
 }
 
