@@ -552,6 +552,12 @@ private:
                 gunluk_.clear();
                 herhangi = true;
                 basarisiz = 0;
+                // The month changed: paths closed before may be open now, and the rounds
+                // after go on from a month where none is.
+                yolButcesiyle([&] {
+                    while (butce_ > 0 && artiranYol()) gunluk_.clear();
+                    gunluk_.clear();
+                });
             } else if (olur && gorevSonra >= gorevOnce && degisim < yanTolerans && yanKalan_ > 0) {
                 // Sideways: as many places filled, a little dearer. A tight month often sits
                 // where no single rebuild fills a place; a few such steps open one up.
