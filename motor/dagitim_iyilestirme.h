@@ -147,6 +147,18 @@ public:
         sabitler_.resize(ui(P_));
         for (int i = 0; i < P_; ++i)
             for (const auto& [no, sg] : sabit[ui(i)]) sabitler_[ui(i)].push_back(sg);
+        const std::size_t N = h.isletme->noktalar.size();
+        herYerde_.assign(ui(P_), 1);
+        izinliBas_.assign(ui(P_) + 1, 0);
+        for (int i = 0; i < P_; ++i) {
+            izinliBas_[ui(i)] = static_cast<int>(izinliNokta_.size());
+            for (std::size_t n = 0; n < N; ++n)
+                if (!h.noktadaCalisir(ui(i), n)) herYerde_[ui(i)] = 0;
+            if (herYerde_[ui(i)]) continue;
+            for (std::size_t n = 0; n < N; ++n)
+                if (h.noktadaCalisir(ui(i), n)) izinliNokta_.push_back(static_cast<int>(n));
+        }
+        izinliBas_[ui(P_)] = static_cast<int>(izinliNokta_.size());
     }
 
     void calistir() {
@@ -617,6 +629,7 @@ private:
             }
             if (!sonHamleler_.empty()) {
                 if (u.fark + sonFark - 1000.0 >= -esik) continue;
+                yolFarki_ = u.fark + sonFark;
                 return yoluKoy(ni);
             }
             for (int i = 0; i < P_ && butce_ > 0; ++i) {
@@ -688,16 +701,6 @@ private:
         return true;
     }
 
-    // The month's cost as the search counts it: 1000 for each empty place and everyone's part.
-    double ayDegeri() const {
-        double m = 0;
-        for (int d = 0; d < D_; ++d)
-            if (doldurulur_[ui(d)])
-                for (int y = 0; y < s_.yerSayisi(d); ++y) m += 1000.0 * std::max(0, s_.gereken(d, y) - dolu(d, y));
-        for (int i = 0; i < P_; ++i) m += s_.maliyet(i);
-        return m;
-    }
-
     // Someone kept from an empty place by duties on both sides (a run of seven days, or the
     // rest before and after) gives up one duty on each side and takes it; the two places
     // left must then both be filled by augmenting paths. Kept when the month's cost goes
@@ -720,13 +723,16 @@ private:
                             hamle.assign({{a, -1, i}, {b, -1, i}, {d, y, i}});
                             double f = 0;
                             if (!kisiFarki(i, hamle, f)) continue;
-                            const double once = ayDegeri();
                             gunluk_.clear();
                             koy(i, a, -1);
                             koy(i, b, -1);
                             koy(i, d, y);
+                            // One place more empty, then each path fills one: the month's cost
+                            // goes down by 1000 less the people's changes.
                             const std::array<std::pair<int, int>, 2> birakilan{{{a, ya}, {b, yb}}};
-                            if (artiranYol(birakilan) && artiranYol(birakilan) && ayDegeri() < once - esik) {
+                            double toplam = f;
+                            if (artiranYol(birakilan) && (toplam += yolFarki_, artiranYol(birakilan)) &&
+                                toplam + yolFarki_ - 1000.0 < -esik) {
                                 doldu = herhangi = true;
                             } else {
                                 geriAl(0);
@@ -956,6 +962,7 @@ private:
                 if (std::find(vardiyalar.begin(), vardiyalar.end(), tur(d, y).vardiya) == vardiyalar.end())
                     vardiyalar.push_back(tur(d, y).vardiya);
             if (vardiyalar.size() < 2) continue;
+            yerTablosunuKur(d);
             std::fill(kullanildi.begin(), kullanildi.end(), 0);
             for (std::size_t a = 0; a < vardiyalar.size(); ++a)
                 for (std::size_t b = a + 1; b < vardiyalar.size() && butce_ > 0; ++b) {
@@ -1005,8 +1012,7 @@ private:
             const Tur& t1 = tur(d, y);
             for (const int i : kim_[yerNo(d, y)]) {
                 if (kullanildi[ui(i)]) continue;
-                for (int y2 = 0; y2 < s_.yerSayisi(d); ++y2) {
-                    if (tur(d, y2).vardiya != v2 || !s_.temel(i, d, y2)) continue;
+                if (const int y2 = ilkYer(i, d, v2); y2 >= 0) {
                     const Tur& t2 = tur(d, y2);
                     const KisiSayaci c = s_.sayac(i);
                     double g = kazanc(h_.hedefDakika[ui(i)], c.dakika, t2.net - t1.net, 1.0 / 60.0) +
@@ -1014,11 +1020,43 @@ private:
                     if (t1.gece != t2.gece) g += kazanc(h_.hedefGece[ui(i)], c.gece, t2.gece ? 1 : -1, 4.0);
                     l.push_back({i, y2, g, 0.0});
                     enCok = std::max(enCok, g);
-                    break;
                 }
             }
         }
         return enCok;
+    }
+
+    // The day's first place of each post position and shift (first position of its id): the
+    // places come in post order, then shift order.
+    void yerTablosunuKur(int d) {
+        const std::size_t V = h_.isletme->vardiyalar.size();
+        yerTablosu_.assign(h_.isletme->noktalar.size() * V, -1);
+        const auto& yerler = h_.yerler[static_cast<std::size_t>(d)];
+        for (int y = static_cast<int>(yerler.size()); y-- > 0;)
+            yerTablosu_[static_cast<std::size_t>(yerler[static_cast<std::size_t>(y)].nokta) * V +
+                        static_cast<std::size_t>(tur(d, y).vardiya)] = y;
+    }
+
+    // The first place of day d on shift v (first position of its id) that the person may take
+    // (temel), or -1: the day's places in order, looking only at the posts the person may work
+    // at (the table of yerTablosunuKur for the day).
+    int ilkYer(int i, int d, int v) const {
+        const std::size_t V = h_.isletme->vardiyalar.size();
+        const auto& yerler = h_.yerler[static_cast<std::size_t>(d)];
+        auto noktada = [&](int n) {
+            for (int y = yerTablosu_[static_cast<std::size_t>(n) * V + static_cast<std::size_t>(v)];
+                 y >= 0 && static_cast<std::size_t>(y) < yerler.size() && yerler[static_cast<std::size_t>(y)].nokta == n; ++y)
+                if (tur(d, y).vardiya == v && s_.temel(i, d, y)) return y;
+            return -1;
+        };
+        if (herYerde_[ui(i)]) {
+            for (int n = 0; n < static_cast<int>(h_.isletme->noktalar.size()); ++n)
+                if (const int y = noktada(n); y >= 0) return y;
+            return -1;
+        }
+        for (int x = izinliBas_[ui(i)]; x < izinliBas_[ui(i) + 1]; ++x)
+            if (const int y = noktada(izinliNokta_[static_cast<std::size_t>(x)]); y >= 0) return y;
+        return -1;
     }
 
     // The exact gains of those whose bound with the other side's best leaves room; best first.
@@ -1134,12 +1172,17 @@ private:
     std::vector<int> yuvaTamponu_;
     std::vector<int> kitlik_;
     std::vector<char> doldurulur_;
+    // Who may work at every post, the posts of the others; the day's places by post and shift.
+    std::vector<char> herYerde_;
+    std::vector<int> izinliBas_, izinliNokta_;
+    std::vector<int> yerTablosu_;
     // Chains: the log of moves to undo, who moved already, places whose filling failed in
     // the current search and at which depth.
     std::vector<Kayit> gunluk_;
     long long yolButcesi_ = 1500000;  // evaluations for augmenting paths, in a run
     std::vector<Dugum> dugumler_;
     std::vector<YeniGorev> sonHamleler_;  // the moves that end the path found
+    double yolFarki_ = 0;                 // the people's cost change on the path made last
     std::vector<int> onceki_;
     std::vector<char> goruldu_;
     std::vector<char> zincirde_;
