@@ -6,6 +6,7 @@
 #include "motor/dagitim.h"
 #include "tests/motor/dagitim_durumlari.h"
 #include "tests/ortak/uretec.h"
+#include "tests/ortak/yavas_derleme.h"
 
 namespace {
 
@@ -50,7 +51,9 @@ class HizliYol : public testing::TestWithParam<std::tuple<std::size_t, bool>> {}
 TEST_P(HizliYol, SadeYolunAyiniVerir) {
     const auto [sira, iyilestirme] = GetParam();
     const DagitimDurumu d = dagitimDurumlari().at(sira);
-    for (std::uint64_t tohum = 1; tohum <= d.tohumlar; ++tohum) {
+    // The plain path's improvement is slow under the sanitizers: fewer seeds there.
+    const std::uint64_t tohumlar = iyilestirme ? tohumSayisi(d.tohumlar) : d.tohumlar;
+    for (std::uint64_t tohum = 1; tohum <= tohumlar; ++tohum) {
         const Isletme is = uretec::rastgeleIsletme(tohum, d.ayar);
         DagitimSecenekleri s = d.secenekler;
         if (s.deneme == 10) s.deneme = 3;

@@ -10,6 +10,7 @@
 #include "motor/denetim.h"
 #include "motor/ornekler.h"
 #include "tests/ortak/uretec.h"
+#include "tests/ortak/yavas_derleme.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ TEST(DenetimDagitimUyumu, UretilenIsletmeler) {
     std::size_t gorev = 0;
     int eksik = 0;
     for (const auto& sekil : sekiller())
-        for (std::uint64_t tohum = 1; tohum <= 25; ++tohum) {
+        for (std::uint64_t tohum = 1; tohum <= tohumSayisi(25); ++tohum) {
             std::ostringstream baglam;
             baglam << sekil.ad << " / tohum " << tohum;
             const auto r = dagitVeDenetle(uretec::rastgeleIsletme(tohum, sekil.ayar), sekil.ayar.ay, baglam.str());
