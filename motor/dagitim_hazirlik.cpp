@@ -310,12 +310,13 @@ void anaNoktalariKur(Hazirlik& h, const std::vector<GecmisAtama>& onceki) {
     std::vector<std::vector<std::pair<int, int>>> sayilar(P);
     for (const GecmisAtama& x : onceki) {
         if (x.a->v.empty() || x.kisi < 0) continue;
-        const auto [no, yeni] = numara.emplace(x.a->n, static_cast<int>(idler.size()));
+        const auto [it0, yeni] = numara.emplace(x.a->n, static_cast<int>(idler.size()));
         if (yeni) idler.push_back(x.a->n);
+        const int no = it0->second;
         auto& l = sayilar[static_cast<std::size_t>(x.kisi)];
-        auto it = std::find_if(l.begin(), l.end(), [&](const auto& y) { return y.first == no->second; });
+        auto it = std::find_if(l.begin(), l.end(), [no](const auto& y) { return y.first == no; });
         if (it == l.end())
-            l.emplace_back(no->second, 1);
+            l.emplace_back(no, 1);
         else
             ++it->second;
     }
