@@ -104,18 +104,28 @@ void izinleriKur(Hazirlik& h) {
     const std::size_t N = is.noktalar.size();
     std::unordered_map<std::string_view, std::vector<std::size_t>> yerleri;
     for (std::size_t n = 0; n < N; ++n) yerleri[is.noktalar[n].id].push_back(n);
-    h.izinli.assign(h.kisiler.size() * N, 0);
-    for (std::size_t i = 0; i < h.kisiler.size(); ++i) {
+    const std::size_t P = h.kisiler.size();
+    h.izinli.assign(P * N, 0);
+    h.herYerde.assign(P, 0);
+    h.izinliBas.assign(P + 1, 0);
+    h.izinliNokta.clear();
+    for (std::size_t i = 0; i < P; ++i) {
         const Personel& p = *h.kisiler[i];
         char* satir = h.izinli.data() + i * N;
+        h.izinliBas[i] = static_cast<int>(h.izinliNokta.size());
         if (p.noktalar.empty()) {
             std::fill(satir, satir + N, 1);
-            continue;
+        } else {
+            for (const std::string& id : p.noktalar)
+                if (const auto it = yerleri.find(id); it != yerleri.end())
+                    for (const std::size_t n : it->second) satir[n] = 1;
         }
-        for (const std::string& id : p.noktalar)
-            if (const auto it = yerleri.find(id); it != yerleri.end())
-                for (const std::size_t n : it->second) satir[n] = 1;
+        h.herYerde[i] = std::all_of(satir, satir + N, [](char c) { return c != 0; });
+        if (h.herYerde[i]) continue;
+        for (std::size_t n = 0; n < N; ++n)
+            if (satir[n]) h.izinliNokta.push_back(static_cast<int>(n));
     }
+    h.izinliBas[P] = static_cast<int>(h.izinliNokta.size());
 }
 
 void siniflandir(Hazirlik& h, const Cizelge* mevcut) {

@@ -106,6 +106,10 @@ struct Hazirlik {
 
     std::vector<std::vector<char>> musait;  // [person][day]
     std::vector<char> izinli;               // [person][post position]: may work at the post
+    std::vector<char> herYerde;             // per person: may work at every post
+    // The posts (positions, in order) of those who may not work everywhere:
+    // izinliNokta[izinliBas[i] .. izinliBas[i + 1]), empty for the others.
+    std::vector<int> izinliBas, izinliNokta;
     std::vector<double> agirlik;
     std::vector<double> payGun, payGece, payHaftaSonu, payTatil;
     double payGunToplam = 0, payGeceToplam = 0, payHaftaSonuToplam = 0, payTatilToplam = 0;

@@ -147,18 +147,6 @@ public:
         sabitler_.resize(ui(P_));
         for (int i = 0; i < P_; ++i)
             for (const auto& [no, sg] : sabit[ui(i)]) sabitler_[ui(i)].push_back(sg);
-        const std::size_t N = h.isletme->noktalar.size();
-        herYerde_.assign(ui(P_), 1);
-        izinliBas_.assign(ui(P_) + 1, 0);
-        for (int i = 0; i < P_; ++i) {
-            izinliBas_[ui(i)] = static_cast<int>(izinliNokta_.size());
-            for (std::size_t n = 0; n < N; ++n)
-                if (!h.noktadaCalisir(ui(i), n)) herYerde_[ui(i)] = 0;
-            if (herYerde_[ui(i)]) continue;
-            for (std::size_t n = 0; n < N; ++n)
-                if (h.noktadaCalisir(ui(i), n)) izinliNokta_.push_back(static_cast<int>(n));
-        }
-        izinliBas_[ui(P_)] = static_cast<int>(izinliNokta_.size());
     }
 
     void calistir() {
@@ -1049,13 +1037,13 @@ private:
                 if (tur(d, y).vardiya == v && s_.temel(i, d, y)) return y;
             return -1;
         };
-        if (herYerde_[ui(i)]) {
+        if (h_.herYerde[ui(i)]) {
             for (int n = 0; n < static_cast<int>(h_.isletme->noktalar.size()); ++n)
                 if (const int y = noktada(n); y >= 0) return y;
             return -1;
         }
-        for (int x = izinliBas_[ui(i)]; x < izinliBas_[ui(i) + 1]; ++x)
-            if (const int y = noktada(izinliNokta_[static_cast<std::size_t>(x)]); y >= 0) return y;
+        for (int x = h_.izinliBas[ui(i)]; x < h_.izinliBas[ui(i) + 1]; ++x)
+            if (const int y = noktada(h_.izinliNokta[static_cast<std::size_t>(x)]); y >= 0) return y;
         return -1;
     }
 
@@ -1172,10 +1160,7 @@ private:
     std::vector<int> yuvaTamponu_;
     std::vector<int> kitlik_;
     std::vector<char> doldurulur_;
-    // Who may work at every post, the posts of the others; the day's places by post and shift.
-    std::vector<char> herYerde_;
-    std::vector<int> izinliBas_, izinliNokta_;
-    std::vector<int> yerTablosu_;
+    std::vector<int> yerTablosu_;  // the day's places by post and shift
     // Chains: the log of moves to undo, who moved already, places whose filling failed in
     // the current search and at which depth.
     std::vector<Kayit> gunluk_;

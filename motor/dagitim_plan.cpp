@@ -120,16 +120,12 @@ Plan::Plan(const Hazirlik& hz) : h(hz) {
     // pick never walks past people who may not work there.
     herYerde.assign(static_cast<std::size_t>(W), 0);
     for (int i = 0; i < P; ++i) {
-        const std::size_t w = static_cast<std::size_t>(i) / 64;
-        const Kelime b = Kelime{1} << (i % 64);
-        bool her = true;
-        for (std::size_t n = 0; n < N && her; ++n) her = (noktaMaske[n * static_cast<std::size_t>(W) + w] & b) != 0;
-        if (her) herYerde[w] |= b;
+        const std::size_t ui = static_cast<std::size_t>(i);
+        if (h.herYerde[ui]) herYerde[ui / 64] |= Kelime{1} << (i % 64);
         kisitliBas.push_back(static_cast<int>(kisitliNokta.size()));
-        if (her) continue;
-        for (std::size_t n = 0; n < N; ++n)
-            if (noktaKanon[n] == static_cast<int>(n) && (noktaMaske[n * static_cast<std::size_t>(W) + w] & b))
-                kisitliNokta.push_back(static_cast<int>(n));
+        for (int x = h.izinliBas[ui]; x < h.izinliBas[ui + 1]; ++x)
+            if (const int n = h.izinliNokta[static_cast<std::size_t>(x)]; noktaKanon[static_cast<std::size_t>(n)] == n)
+                kisitliNokta.push_back(n);
     }
     kisitliBas.push_back(static_cast<int>(kisitliNokta.size()));
 
