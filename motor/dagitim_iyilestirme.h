@@ -128,6 +128,8 @@ public:
             for (int d = 0; d < D_; ++d)
                 if (const int y = s.gorev(i, d); y >= 0) kim_[yerNo(d, y)].push_back(i);
         zincirde_.assign(static_cast<std::size_t>(P_), 0);
+        degisimi_.assign(ui(P_), 0);
+        takasBakisi_.assign(ui(D_), -1);
         std::vector<std::map<int, SabitAralik>> sabit(ui(P_));
         auto sabitEkle = [&](int i, int no, std::int64_t bas, std::int64_t bit) {
             auto [it, yeni] = sabit[ui(i)].emplace(no, SabitAralik{no, bas, bit});
@@ -151,10 +153,12 @@ public:
 
     void calistir() {
         for (int tur = 0; tur < 30 && butce_ > 0; ++tur) {
-            bool degisti = bosluklariDoldur();
+            const bool doldu = bosluklariDoldur();
             if (butce_ <= 0) break;
-            degisti = adaletiIyilestir() || degisti;
-            if (!degisti) break;
+            // The fairness moves found nothing on this very month last time: they would again.
+            if (surum_ == dengeSurumu_) break;
+            const bool adil = adaletiIyilestir();
+            if (!doldu && !adil) break;
         }
     }
 
@@ -204,6 +208,7 @@ private:
         gunluk_.push_back({i, d, eski});
     }
     void degistir(int i, int d, int eski, int y) {
+        degisimi_[ui(i)] = ++surum_;
         if (eski >= 0) {
             auto& l = kim_[yerNo(d, eski)];
             l.erase(std::find(l.begin(), l.end(), i));
@@ -863,7 +868,10 @@ private:
             bool degisti = tasimalar();
             if (butce_ > 0) degisti = takaslar() || degisti;
             if (butce_ > 0) degisti = caprazlar() || degisti;
-            if (!degisti) break;
+            if (!degisti) {
+                dengeSurumu_ = butce_ > 0 ? surum_ : -1;
+                break;
+            }
             herhangi = true;
         }
         return herhangi;
@@ -944,7 +952,8 @@ private:
         std::vector<Uye> la, lb;
         std::vector<char> kullanildi(ui(P_));
         for (int d = 0; d < D_ && butce_ > 0; ++d) {
-            if (!doldurulur_[static_cast<std::size_t>(d)]) continue;
+            if (!doldurulur_[static_cast<std::size_t>(d)] || gunDegismedi(d, takasBakisi_[ui(d)])) continue;
+            const long long bas = surum_;
             vardiyalar.clear();
             for (int y = 0; y < s_.yerSayisi(d); ++y)
                 if (std::find(vardiyalar.begin(), vardiyalar.end(), tur(d, y).vardiya) == vardiyalar.end())
@@ -980,8 +989,18 @@ private:
                         }
                     }
                 }
+            if (surum_ == bas) takasBakisi_[ui(d)] = surum_;
         }
         return degisti;
+    }
+
+    // Nobody working on day d has changed since the stamp: an exchange on the day depends
+    // only on the two people's own duties, so a pass that found nothing would again.
+    bool gunDegismedi(int d, long long damga) const {
+        for (int y = 0; y < s_.yerSayisi(d); ++y)
+            for (const int i : kim_[yerNo(d, y)])
+                if (degisimi_[ui(i)] > damga) return false;
+        return true;
     }
 
     struct Uye {
@@ -1176,6 +1195,13 @@ private:
     unsigned nesil_ = 0;
     long long zincirSiniri_ = 0;
     long long yanKalan_ = yanHakki;
+    // Stamps of change: every move counts one; per person the stamp of their last change,
+    // per day the stamp at which the exchanges last found nothing there, and the stamp at
+    // which a whole round of fairness moves last found nothing.
+    long long surum_ = 0;
+    std::vector<long long> degisimi_;
+    std::vector<long long> takasBakisi_;
+    long long dengeSurumu_ = -1;
 };
 
 }  // namespace dagitim_detay
