@@ -19,6 +19,7 @@
 #include "motor/dagitim_hazirlik.h"
 #include "motor/dosya.h"
 #include "motor/ornekler.h"
+#include "tests/ortak/adalet.h"
 #include "tests/ortak/uretec.h"
 
 namespace {
@@ -55,21 +56,6 @@ Isletme sikiIsletme(int n) {
     return is;
 }
 
-// The fairness part of the month's cost, with the targets of a plain run.
-double adalet(const Isletme& is, const Cizelge& c) {
-    const dagitim_detay::Hazirlik h = dagitim_detay::hazirla(is, ay, {});
-    const auto ozet = kisiOzetleri(is, c);
-    double t = 0;
-    for (int i = 0; i < h.kisiSayisi(); ++i) {
-        const std::size_t u = static_cast<std::size_t>(i);
-        const auto it = ozet.find(h.kisiler[u]->id);
-        const KisiOzeti o = it == ozet.end() ? KisiOzeti{} : it->second;
-        t += std::abs(o.dakika - h.hedefDakika[u]) / 60.0 + 4 * std::abs(o.gece - h.hedefGece[u]) +
-             3 * std::abs(o.haftaSonu - h.hedefHaftaSonu[u]) + 4 * std::abs(o.tatil - h.hedefTatil[u]);
-    }
-    return t;
-}
-
 void olc(benchmark::State& state, const Isletme& is) {
     DagitimSecenekleri s;
     DagitimSonucu r;
@@ -82,8 +68,8 @@ void olc(benchmark::State& state, const Isletme& is) {
     state.counters["kisi"] = static_cast<double>(is.personel.size());
     state.counters["eksik"] = r.eksikSayisi();
     state.counters["eksikDeneme"] = deneme.eksikSayisi();
-    state.counters["adalet"] = adalet(is, r.cizelge);
-    state.counters["adaletDeneme"] = adalet(is, deneme.cizelge);
+    state.counters["adalet"] = adaletMaliyeti(is, ay, r.cizelge);
+    state.counters["adaletDeneme"] = adaletMaliyeti(is, ay, deneme.cizelge);
 }
 
 void BM_Siki(benchmark::State& state) { olc(state, sikiIsletme(static_cast<int>(state.range(0)))); }

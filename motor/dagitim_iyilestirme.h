@@ -97,7 +97,7 @@ template <class Durum>
 class Iyilestirici {
 public:
     Iyilestirici(const Hazirlik& h, Durum& s, long long butce)
-        : h_(h), s_(s), P_(s.kisiSayisi()), D_(s.gunSayisi()), butce_(butce) {
+        : h_(h), s_(s), P_(s.kisiSayisi()), D_(s.gunSayisi()), butce_(butce), adaletButcesi_(butce) {
         const bool tercihli = h.tercih() != nullptr;
         desenAgirligi_ = tercihli ? 4.0 : 1.0;
         koruVar_ = !h.koruKumesi.empty();
@@ -152,17 +152,15 @@ public:
     }
 
     void calistir() {
-        for (int tur = 0; tur < 30 && butce_ > 0; ++tur) {
-            const bool doldu = bosluklariDoldur();
-            if (butce_ <= 0) break;
+        for (int tur = 0; tur < 30 && (butce_ > 0 || adaletButcesi_ > 0); ++tur) {
+            const bool doldu = butce_ > 0 && bosluklariDoldur();
             // The fairness moves found nothing on this very month last time: they would again.
             if (surum_ == dengeSurumu_) break;
-            const bool adil = adaletiIyilestir();
+            bool adil = false;
+            ayriButceyle(adaletButcesi_, [&] { adil = adaletiIyilestir(); });
             if (!doldu && !adil) break;
         }
     }
-
-    long long kalanButce() const { return butce_; }
 
 private:
     static constexpr double esik = 1e-9;  // a move must lower the cost by more than this
@@ -287,11 +285,16 @@ private:
     // and ruin and rebuild must still get its share.
     template <class F>
     void yolButcesiyle(F f) {
-        if (butce_ <= 0) return;
+        if (butce_ > 0) ayriButceyle(yolButcesi_, f);
+    }
+    // Runs f on a budget of its own: every evaluation inside it counts against `ayri`.
+    template <class F>
+    void ayriButceyle(long long& ayri, F f) {
+        if (ayri <= 0) return;
         const long long ana = butce_;
-        butce_ = yolButcesi_;
+        butce_ = ayri;
         f();
-        yolButcesi_ = butce_;
+        ayri = butce_;
         butce_ = ana;
     }
 
@@ -1167,6 +1170,9 @@ private:
     Durum& s_;
     const int P_, D_;
     long long butce_;
+    // Fairness has a budget of its own: on a tight month filling places may spend all of the
+    // main one, and the month must still be evened out after it.
+    long long adaletButcesi_;
     double desenAgirligi_ = 1.0;
     bool koruVar_ = false;
     std::vector<int> ofs_;                // first place number of each day

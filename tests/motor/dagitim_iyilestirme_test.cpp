@@ -16,6 +16,7 @@
 #include "motor/denetim.h"
 #include "motor/ornekler.h"
 #include "tests/motor/dagitim_durumlari.h"
+#include "tests/ortak/adalet.h"
 #include "tests/ortak/uretec.h"
 
 namespace {
@@ -128,6 +129,29 @@ TEST(DagitimIyilestirme, OrneklerDahaAdil) {
         EXPECT_LT(ayMaliyeti(h, gorevler(h, yeniAtamalar(h, sonuc.cizelge.atamalar))),
                   ayMaliyeti(h, gorevler(h, yeniAtamalar(h, deneme.cizelge.atamalar))));
     }
+}
+
+TEST(DagitimIyilestirme, SikiAyBoslukDoldurduktanSonraDaAdillesir) {
+    // A tight month (44 people, three posts, the days need a little more than the staff can
+    // give): filling its empty places spends all the evaluations the phase has for that,
+    // and the month must still be evened out after it. Without a budget of its own for the
+    // fairness moves, this month ended fewer places short but less fair than the best try.
+    uretec::UretecAyari a;
+    a.kisi = 44;
+    a.nokta = 3;
+    a.doluluk = 0.916259765625;
+    const Isletme is = uretec::rastgeleIsletme(1007, a);
+    DagitimSecenekleri s;
+    const Hazirlik h = hazirla(is, a.ay, s);
+    s.iyilestirme = false;
+    const DagitimSonucu deneme = ayiDagit(is, a.ay, s);
+    s.iyilestirme = true;
+    const DagitimSonucu sonuc = ayiDagit(is, a.ay, s);
+    ASSERT_GT(deneme.eksikSayisi(), 0);
+    EXPECT_LT(sonuc.eksikSayisi(), deneme.eksikSayisi());
+    EXPECT_LT(ayMaliyeti(h, gorevler(h, yeniAtamalar(h, sonuc.cizelge.atamalar))),
+              ayMaliyeti(h, gorevler(h, yeniAtamalar(h, deneme.cizelge.atamalar))));
+    EXPECT_LT(adaletMaliyeti(is, a.ay, sonuc.cizelge), adaletMaliyeti(is, a.ay, deneme.cizelge));
 }
 
 TEST(DagitimIyilestirme, UzunYoldanBosYerDolar) {
