@@ -549,10 +549,15 @@ void CizelgeSayfasi::sorunlariDuzelt() {
     const std::string ay = ay_;
     UydurSonucu sonuc;
     try {
+        // The repair runs once, on a copy; only a month it changed becomes one undo step.
+        // It touches nothing but the month, and gives the same month on the workplace itself.
         Isletme deneme = durum_->isletme().kopya();
         const UydurSonucu onceden = ayiDuzelt(deneme, ay, *bas, true);
         if (onceden.doldurulan > 0 || onceden.kaldirilan > 0)
-            durum_->degistir([&](Isletme& i) { sonuc = ayiDuzelt(i, ay, *bas, true); });
+            durum_->degistir([&](Isletme& i) {
+                i.cizelgeler[ay] = std::move(deneme.cizelgeler.at(ay));
+                sonuc = onceden;
+            });
     } catch (const std::exception& e) {
         bildir(QStringLiteral("Düzeltilemedi: %1").arg(QString::fromUtf8(e.what())));
         return;
