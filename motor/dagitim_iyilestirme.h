@@ -129,6 +129,8 @@ public:
                 if (const int y = s.gorev(i, d); y >= 0) kim_[yerNo(d, y)].push_back(i);
         zincirde_.assign(static_cast<std::size_t>(P_), 0);
         degisimi_.assign(ui(P_), 0);
+        birakma_.assign(ui(P_) * ui(D_), 0.0);
+        birakmaDamgasi_.assign(ui(P_) * ui(D_), -1);
         takasBakisi_.assign(ui(D_), -1);
         std::vector<std::map<int, SabitAralik>> sabit(ui(P_));
         auto sabitEkle = [&](int i, int no, std::int64_t bas, std::int64_t bit) {
@@ -240,14 +242,20 @@ private:
         if (yEski >= 0) s_.ata(i, dEski, yEski);
         return olur;
     }
-    // The person's cost change if the duty of day d is dropped.
+    // The person's cost change if the duty of day d is dropped. It depends on the person's
+    // own duties only, so it is kept until the person changes (and still counted as one
+    // evaluation, so that the budget runs as if it were worked out again).
     double birakmaFarki(int i, int d) {
         --butce_;
+        const std::size_t k = ui(i) * ui(D_) + ui(d);
+        if (birakmaDamgasi_[k] == degisimi_[ui(i)]) return birakma_[k];
         const int y = s_.gorev(i, d);
         const double once = s_.maliyet(i);
         s_.birak(i, d);
         const double fark = s_.maliyet(i) - once;
         s_.ata(i, d, y);
+        birakma_[k] = fark;
+        birakmaDamgasi_[k] = degisimi_[ui(i)];
         return fark;
     }
 
@@ -1207,6 +1215,8 @@ private:
     long long surum_ = 0;
     std::vector<long long> degisimi_;
     std::vector<long long> takasBakisi_;
+    std::vector<double> birakma_;              // per person and day: birakmaFarki as last worked out
+    std::vector<long long> birakmaDamgasi_;    // and the person's stamp then
     long long dengeSurumu_ = -1;
 };
 
