@@ -1046,6 +1046,8 @@ private:
 
     // The day's first place of each post position and shift (first position of its id): the
     // places come in post order, then shift order.
+    // Also the first place of each shift in post order, the place ilkYer gives to those who
+    // may work at every post (their conditions do not depend on the post).
     void yerTablosunuKur(int d) {
         const std::size_t V = h_.isletme->vardiyalar.size();
         yerTablosu_.assign(h_.isletme->noktalar.size() * V, -1);
@@ -1053,6 +1055,10 @@ private:
         for (int y = static_cast<int>(yerler.size()); y-- > 0;)
             yerTablosu_[static_cast<std::size_t>(yerler[static_cast<std::size_t>(y)].nokta) * V +
                         static_cast<std::size_t>(tur(d, y).vardiya)] = y;
+        vardiyaIlkYeri_.assign(V, -1);
+        for (std::size_t n = h_.isletme->noktalar.size(); n-- > 0;)
+            for (std::size_t v = 0; v < V; ++v)
+                if (const int y = yerTablosu_[n * V + v]; y >= 0) vardiyaIlkYeri_[v] = y;
     }
 
     // The first place of day d on shift v (first position of its id) that the person may take
@@ -1068,9 +1074,8 @@ private:
             return -1;
         };
         if (h_.herYerde[ui(i)]) {
-            for (int n = 0; n < static_cast<int>(h_.isletme->noktalar.size()); ++n)
-                if (const int y = noktada(n); y >= 0) return y;
-            return -1;
+            const int y = vardiyaIlkYeri_[static_cast<std::size_t>(v)];
+            return y >= 0 && s_.temel(i, d, y) ? y : -1;
         }
         for (int x = h_.izinliBas[ui(i)]; x < h_.izinliBas[ui(i) + 1]; ++x)
             if (const int y = noktada(h_.izinliNokta[static_cast<std::size_t>(x)]); y >= 0) return y;
@@ -1194,6 +1199,7 @@ private:
     std::vector<int> kitlik_;
     std::vector<char> doldurulur_;
     std::vector<int> yerTablosu_;  // the day's places by post and shift
+    std::vector<int> vardiyaIlkYeri_;  // the day's first place of each shift, in post order
     // Chains: the log of moves to undo, who moved already, places whose filling failed in
     // the current search and at which depth.
     std::vector<Kayit> gunluk_;
