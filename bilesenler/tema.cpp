@@ -373,6 +373,7 @@ QPushButton[tur="birincil"]:hover { background: @birincilHover; border-color: @b
 QPushButton[tur="birincil"]:focus { border: 2px solid @birincilCerceve; padding: 6px 13px; }
 QPushButton[tur="vurgu"] { background: @vurgu; color: @vurguUstu; border: 1px solid @vurgu; }
 QPushButton[tur="vurgu"]:hover { background: @vurguHover; border-color: @vurguHover; }
+QPushButton[tur="vurgu"]:focus { border: 2px solid @vurguCerceve; padding: 6px 13px; }
 QPushButton[tur="tehlike"] { background: @hata; color: @hataUstu; border: 1px solid @hata; }
 QPushButton[tur="tehlike"]:hover { background: @hataHover; border-color: @hataHover; }
 QPushButton[tur="tehlike"]:focus { border: 2px solid @hataCerceve; padding: 6px 13px; }
@@ -383,6 +384,7 @@ QPushButton[tur="metin"], QToolButton[tur="metin"] {
   background: transparent; border: 1px solid transparent; color: @birincil; padding: 6px 10px;
 }
 QPushButton[tur="metin"]:hover, QToolButton[tur="metin"]:hover { background: @birincilSilik; }
+QPushButton[tur="metin"]:focus, QToolButton[tur="metin"]:focus { border-color: @birincil; }
 QPushButton[tur="metin"]:disabled, QToolButton[tur="metin"]:disabled { background: transparent; color: @solukYazi; }
 
 QToolButton[tur="simge"] {
@@ -390,6 +392,7 @@ QToolButton[tur="simge"] {
 }
 QToolButton[tur="simge"]:hover { background: @sonukYuzey; }
 QToolButton[tur="simge"]:pressed { background: @cizgi; }
+QToolButton[tur="simge"]:focus { border-color: @birincil; }
 QToolButton[tur="simge"]:disabled { background: transparent; border-color: transparent; }
 
 QPushButton[tur="cip"] {
@@ -467,6 +470,7 @@ QFrame[etiket="dikkat"] { background: @uyariZemini; border: 1px solid @uyariZemi
         {"@birincilUstu", hex(r.birincilUstu)},
         {"@birincil", hex(r.birincil)},
         {"@vurguHover", hex(vurguHover)},
+        {"@vurguCerceve", hex(r.koyu ? r.yazi : r.vurgu.darker(150))},
         {"@vurguUstu", hex(r.vurguUstu)},
         {"@vurgu", hex(r.vurgu)},
         {"@hataHover", hex(hataHover)},

@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
+#include <QHBoxLayout>
 #include <QImage>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <QtTest>
 #include <memory>
 
@@ -140,6 +143,51 @@ private slots:
         QApplication::sendEvent(&pencere, &olay);
         QTRY_COMPARE(okuma, 2);  // one read for the burst
         QVERIFY(tema->koyu());
+    }
+
+    void odakHalkasiGorunur_data() {
+        QTest::addColumn<bool>("koyu");
+        QTest::addColumn<QString>("sinif");
+        QTest::addColumn<QString>("tur");
+        for (const bool koyu : {false, true})
+            for (const auto& [sinif, tur] : {std::pair{"QPushButton", ""}, {"QPushButton", "birincil"},
+                                             {"QPushButton", "vurgu"}, {"QPushButton", "tehlike"},
+                                             {"QPushButton", "metin"}, {"QToolButton", "simge"}})
+                QTest::addRow("%s %s %s", koyu ? "koyu" : "acik", sinif, tur) << koyu << sinif << tur;
+    }
+    void odakHalkasiGorunur() {
+        // Keyboard users must see which button Enter presses: every kind of button draws
+        // its edge differently when it has the focus.
+        QFETCH(bool, koyu);
+        QFETCH(QString, sinif);
+        QFETCH(QString, tur);
+        std::unique_ptr<Tema> tema(new Tema(*qApp, koyu ? TemaModu::koyu : TemaModu::acik, [] { return false; }));
+        QWidget pencere;
+        auto* duzen = new QHBoxLayout(&pencere);
+        auto* once = new QPushButton(QStringLiteral("Önce"), &pencere);
+        QAbstractButton* dugme = nullptr;
+        if (sinif == QLatin1String("QToolButton")) dugme = new QToolButton(&pencere);
+        else dugme = new QPushButton(&pencere);
+        dugme->setText(QStringLiteral("Ayı dağıt"));
+        dugme->setFocusPolicy(Qt::StrongFocus);
+        if (!tur.isEmpty()) dugme->setProperty("tur", tur);
+        duzen->addWidget(once);
+        duzen->addWidget(dugme);
+        pencere.show();
+        QVERIFY(QTest::qWaitForWindowActive(&pencere));
+        once->setFocus();
+        QTRY_VERIFY(once->hasFocus());
+        const QImage odaksiz = dugme->grab().toImage();
+        dugme->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(dugme->hasFocus());
+        const QImage odakli = dugme->grab().toImage();
+        QCOMPARE(odakli.size(), odaksiz.size());
+        // The edge: the pixels along the middle of the left border.
+        int farkli = 0;
+        for (int x = 0; x < 3; ++x)
+            for (int y = odakli.height() / 3; y < 2 * odakli.height() / 3; ++y)
+                farkli += odakli.pixelColor(x, y) != odaksiz.pixelColor(x, y);
+        QVERIFY2(farkli > 0, "the focused button looks the same as the unfocused one");
     }
 
     void ayarlardanOkunurVeAyarlaraYazilir() {
