@@ -1,9 +1,9 @@
 // Distributing one month: the three samples and generated workplaces of 200, 1000 and
 // 2000 people, with 10 tries as the schedule page asks, and the improvement after them.
-// BM_Denemeler gives the tries alone (improvement off), BM_Hazirlik the preparation before them. The thread variants compare one
-// thread with two on the same 1000-person month. The CPU column is the whole process's
-// (every thread). "tepeBellekMB" is the process's peak resident memory so far: run one
-// benchmark alone (--benchmark_filter) to read it for that size.
+// BM_Denemeler gives the tries alone (improvement off), BM_Hazirlik the preparation before
+// them. The thread variants compare one thread with two on the same 1000-person month. The
+// CPU column is the whole process's (every thread). "tepeBellekMB" is the process's peak
+// resident memory so far: run one benchmark alone (--benchmark_filter) to read it for that size.
 
 #include <sys/resource.h>
 

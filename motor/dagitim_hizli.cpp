@@ -644,11 +644,10 @@ void HizliDeneme::calistir(std::uint64_t tohum, HizliSonuc& sonuc) {
     kisitliDolu_.clear();
     konum_.assign(static_cast<std::size_t>(P) * static_cast<std::size_t>(V), -1);
     auto& konum = konum_;
-    const std::size_t noktaSayisi = p_.noktaKanon.size() + p_.ekNoktalar.size();
     auto& anadaki = t_.anadaki;
     auto& sondaki = t_.sondaki;
-    anadaki.resize(noktaSayisi);
-    sondaki.resize(noktaSayisi);
+    anadaki.resize(static_cast<std::size_t>(noktaSayisi(p_)));
+    sondaki.resize(static_cast<std::size_t>(noktaSayisi(p_)));
     auto& anahtarlar = t_.anahtarlar;  // (wished or kept place, person) of the day
     auto& aday = t_.aday;
     aday.assign(uW, 0);

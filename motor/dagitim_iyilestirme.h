@@ -1045,9 +1045,9 @@ private:
     }
 
     // The day's first place of each post position and shift (first position of its id): the
-    // places come in post order, then shift order.
-    // Also the first place of each shift in post order, the place ilkYer gives to those who
-    // may work at every post (their conditions do not depend on the post).
+    // places come in post order, then shift order. And the first place of each shift over all
+    // posts, the one ilkYer gives to those who may work at every post (nothing else they are
+    // asked depends on the post).
     void yerTablosunuKur(int d) {
         const std::size_t V = h_.isletme->vardiyalar.size();
         yerTablosu_.assign(h_.isletme->noktalar.size() * V, -1);
