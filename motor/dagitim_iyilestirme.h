@@ -329,6 +329,11 @@ private:
         long long deger;
         int onceki, secim;  // state of the day before; -2 kept duty, -1 off, else the place
     };
+    struct Secenek {
+        int yer;                // -2 kept duty, -1 off, else the place
+        std::int64_t bas, bit;  // when it runs (absolute minutes)
+        long long ek;           // what it adds to the value
+    };
     const SabitAralik* sabitGunu(int i, int no) const {
         const auto& l = sabitler_[ui(i)];
         const auto it = std::lower_bound(l.begin(), l.end(), no, [](const SabitAralik& s, int n) { return s.no < n; });
@@ -348,7 +353,9 @@ private:
         for (int no = ilk - 1; dizi < 7 && sabitGunu(i, no); --no) ++dizi;
         katman_.resize(static_cast<std::size_t>(D_) + 1);
         katman_[0].assign(1, Durak{son, false, dizi, false, 0, -1, -1});
-        std::vector<int>& secenekler = secenekTamponu_;
+        // The day's choices with what they are worth and when they run: the same for every
+        // state of the day before.
+        std::vector<Secenek>& secenekler = secenekTamponu_;
         for (int d = 0; d < D_; ++d) {
             const int no = h_.gun(d).no;
             auto& simdi = katman_[static_cast<std::size_t>(d)];
@@ -358,13 +365,23 @@ private:
             const SabitAralik* sg = sabitGunu(i, no);
             secenekler.clear();
             if (sg) {
-                secenekler.push_back(-2);
+                secenekler.push_back({-2, sg->bas, sg->bit, 0});
             } else {
-                secenekler.push_back(-1);
+                secenekler.push_back({-1, 0, 0, y0 >= 0 ? -1001 : 0});  // -1001: leaves the own place empty
                 if (doldurulur_[static_cast<std::size_t>(d)])
-                    for (int y = 0; y < s_.yerSayisi(d); ++y)
-                        if (y == y0 || ((devral || dolu(d, y) < s_.gereken(d, y)) && s_.temel(i, d, y)))
-                            secenekler.push_back(y);
+                    for (int o = 0; o < s_.yerSayisi(d); ++o) {
+                        if (o != y0 && !((devral || dolu(d, o) < s_.gereken(d, o)) && s_.temel(i, d, o))) continue;
+                        const Vardiya& v = h_.isletme->vardiyalar[static_cast<std::size_t>(
+                            h_.yerler[static_cast<std::size_t>(d)][static_cast<std::size_t>(o)].vardiya)];
+                        const std::int64_t bas = static_cast<std::int64_t>(no) * 1440 + v.baslangic;
+                        long long ek = 0;
+                        // An empty place is worth filling; a place someone else holds can be
+                        // taken over (they are freed that day) when that helps the rest.
+                        if (o != y0) ek += (dolu(d, o) < s_.gereken(d, o) ? 1000 : -1) - (y0 >= 0 ? 1001 : 0);
+                        if (onceki && (*onceki)[ui(d)] == o) ek += 1;
+                        if (onceki && !kitlik_.empty() && dolu(d, o) < s_.gereken(d, o)) ek += kitlik_[yerNo(d, o)];
+                        secenekler.push_back({o, bas, bas + v.sure, ek});
+                    }
             }
             // Ends this far back leave every duty of the next day enough rest.
             const std::int64_t serbest = static_cast<std::int64_t>(no + 1) * 1440 - dinlenmeSiniri;
@@ -373,56 +390,48 @@ private:
             sonlar.clear();
             yuvalar.clear();
             for (int si = 0; si < static_cast<int>(simdi.size()); ++si) {
-                const Durak st = simdi[static_cast<std::size_t>(si)];
-                for (const int o : secenekler) {
-                    Durak yeni{st.son, st.sonYeni, 0, false, st.deger, si, o};
-                    if (o == -1) {
-                        if (y0 >= 0) yeni.deger -= 1001;  // leaves the own place empty
-                    } else {
-                        std::int64_t bas, bit;
-                        const bool yeniGorev = o >= 0;
-                        if (yeniGorev) {
-                            const Vardiya& v = h_.isletme->vardiyalar[static_cast<std::size_t>(
-                                h_.yerler[static_cast<std::size_t>(d)][static_cast<std::size_t>(o)].vardiya)];
-                            bas = static_cast<std::int64_t>(no) * 1440 + v.baslangic;
-                            bit = bas + v.sure;
-                            // An empty place is worth filling; a place someone else holds can be
-                            // taken over (they are freed that day) when that helps the rest.
-                            if (o != y0)
-                                yeni.deger += (dolu(d, o) < s_.gereken(d, o) ? 1000 : -1) - (y0 >= 0 ? 1001 : 0);
-                            if (onceki && (*onceki)[ui(d)] == o) yeni.deger += 1;
-                            if (onceki && !kitlik_.empty() && dolu(d, o) < s_.gereken(d, o)) yeni.deger += kitlik_[yerNo(d, o)];
-                        } else {
-                            bas = sg->bas;
-                            bit = sg->bit;
-                        }
-                        if ((yeniGorev || st.sonYeni) && bas - st.son < dinlenmeSiniri) continue;
-                        yeni.dizi = std::min(7, st.dizi + 1);
-                        yeni.diziYeni = st.diziYeni || yeniGorev;
-                        if (yeni.diziYeni && yeni.dizi >= 7) continue;
-                        if (bit >= st.son) {
-                            yeni.son = bit;
-                            yeni.sonYeni = yeniGorev;
+                const Durak& st = simdi[static_cast<std::size_t>(si)];
+                const std::int64_t stSon = st.son;
+                const bool stSonYeni = st.sonYeni, stDiziYeni = st.diziYeni;
+                const int stDizi = st.dizi;
+                const long long stDeger = st.deger;
+                for (const Secenek& c : secenekler) {
+                    // The new state in plain variables, written once into its slot.
+                    std::int64_t son = stSon;
+                    bool sonYeni = stSonYeni, diziYeni = false;
+                    int dizi = 0;
+                    if (c.yer != -1) {
+                        const bool yeniGorev = c.yer >= 0;
+                        if ((yeniGorev || stSonYeni) && c.bas - stSon < dinlenmeSiniri) continue;
+                        dizi = std::min(7, stDizi + 1);
+                        diziYeni = stDiziYeni || yeniGorev;
+                        if (diziYeni && dizi >= 7) continue;
+                        if (c.bit >= stSon) {
+                            son = c.bit;
+                            sonYeni = yeniGorev;
                         }
                     }
-                    if (yeni.son <= serbest) {
-                        yeni.son = serbest;
-                        yeni.sonYeni = false;
+                    if (son <= serbest) {
+                        son = serbest;
+                        sonYeni = false;
                     }
+                    const long long deger = stDeger + c.ek;
                     // One state per (end, run, flags): the end takes few values a day.
                     std::size_t sonNo = 0;
-                    while (sonNo < sonlar.size() && sonlar[sonNo] != yeni.son) ++sonNo;
+                    while (sonNo < sonlar.size() && sonlar[sonNo] != son) ++sonNo;
                     if (sonNo == sonlar.size()) {
-                        sonlar.push_back(yeni.son);
+                        sonlar.push_back(son);
                         yuvalar.resize(yuvalar.size() + 32, -1);
                     }
-                    int& yuva = yuvalar[sonNo * 32 + static_cast<std::size_t>(yeni.dizi) * 4 + (yeni.sonYeni ? 2u : 0u) +
-                                        (yeni.diziYeni ? 1u : 0u)];
+                    int& yuva = yuvalar[sonNo * 32 + static_cast<std::size_t>(dizi) * 4 + (sonYeni ? 2u : 0u) +
+                                        (diziYeni ? 1u : 0u)];
                     if (yuva < 0) {
                         yuva = static_cast<int>(sonra.size());
-                        sonra.push_back(yeni);
-                    } else if (yeni.deger > sonra[static_cast<std::size_t>(yuva)].deger) {
-                        sonra[static_cast<std::size_t>(yuva)] = yeni;
+                        sonra.push_back(Durak{son, sonYeni, dizi, diziYeni, deger, si, c.yer});
+                    } else if (Durak& eski = sonra[static_cast<std::size_t>(yuva)]; deger > eski.deger) {
+                        eski.deger = deger;
+                        eski.onceki = si;
+                        eski.secim = c.yer;
                     }
                 }
             }
@@ -1193,7 +1202,7 @@ private:
     std::vector<std::vector<int>> kim_;   // persons with a new duty at each place
     std::vector<std::vector<SabitAralik>> sabitler_;  // per person, by day number: tail, kept, next month
     std::vector<std::vector<Durak>> katman_;
-    std::vector<int> secenekTamponu_;
+    std::vector<Secenek> secenekTamponu_;
     std::vector<std::int64_t> sonTamponu_;
     std::vector<int> yuvaTamponu_;
     std::vector<int> kitlik_;
