@@ -188,11 +188,11 @@ DagitimSonucu ayiDagit(const Isletme& isletme, std::string_view ay, const Dagiti
                 yeni.push_back({gunNo.at(a.g), h.noktaNo.at(a.n), h.vardiyaNo.at(a.v), h.kisiNo.at(a.p)});
             }
             std::vector<YeniGorev> gorevler = yerlereEsle(h, yeni);
-            const double maliyet = sadeIyilestir(h, gorevler);
+            const double maliyet = sadeIyilestir(h, gorevler, ayar.yenidenBaslama);
             en = iyilestirilmisSonuc(h, std::move(gorevler), maliyet);
         }
     } else {
-        en = hizliDenemeler(h, deneme, ayar.isParcacigi);
+        en = hizliDenemeler(h, deneme, ayar.isParcacigi, ayar.yenidenBaslama);
     }
     return sonucKur(h, std::move(en));
 }

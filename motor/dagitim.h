@@ -62,6 +62,8 @@ struct DagitimAyari {
     // Tests only: the plain evaluation written straight from the rules (slow), run one
     // try after another. It must give the very same month as the fast path.
     bool sade = false;
+    // Tests only: restarts of the improvement at most (-1: as many as the staff size gives).
+    int yenidenBaslama = -1;
 };
 
 DagitimSonucu ayiDagit(const Isletme& isletme, std::string_view ay,

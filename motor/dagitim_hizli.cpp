@@ -849,7 +849,7 @@ DenemeSonucu sonucaCevir(const Plan& p, HizliSonuc&& r) {
 
 }  // namespace
 
-DenemeSonucu hizliDenemeler(const Hazirlik& h, int deneme, int isParcacigi) {
+DenemeSonucu hizliDenemeler(const Hazirlik& h, int deneme, int isParcacigi, int yenidenBaslama) {
     const Plan plan(h);
     deneme = std::max(1, deneme);
     int T = isParcacigi > 0 ? isParcacigi : static_cast<int>(std::thread::hardware_concurrency());
@@ -908,7 +908,7 @@ DenemeSonucu hizliDenemeler(const Hazirlik& h, int deneme, int isParcacigi) {
     yeni.reserve(en->sonuc.yeni.size());
     for (const auto& [d, n, v, i] : en->sonuc.yeni) yeni.push_back({d, n, plan.vardiya[static_cast<std::size_t>(v)].kanon, i});
     std::vector<YeniGorev> gorevler = yerlereEsle(h, yeni);
-    const double maliyet = hizliIyilestir(plan, gorevler);
+    const double maliyet = hizliIyilestir(plan, gorevler, T, yenidenBaslama);
     return iyilestirilmisSonuc(h, std::move(gorevler), maliyet);
 }
 

@@ -13,7 +13,9 @@
 //     by two people exchanging their duties on one day, and by two people exchanging
 //     duties of two days (one gives a night, weekend or holiday duty and takes an
 //     ordinary one back, so their hours stay as they were);
-//  3. both again, as long as something improves.
+//  3. both again, as long as something improves;
+//  4. on a month still short after that, the whole phase again from months built anew, the
+//     cheapest month kept (see yenidenBaslat).
 //
 // Ruin and rebuild may also take a step sideways (as many places filled, at a small extra
 // cost) to leave a dead end; the callers keep the try's month when the phase ends dearer.
@@ -42,11 +44,17 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
+#include <exception>
 #include <limits>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <span>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "motor/dagitim_hazirlik.h"
@@ -81,10 +89,12 @@ int eksikToplami(const Hazirlik& h, const std::vector<YeniGorev>& gorevler);
 DenemeSonucu iyilestirilmisSonuc(const Hazirlik& h, std::vector<YeniGorev> gorevler, double maliyet);
 
 // The two ways of running the phase; both change `gorevler` in place and give the month's
-// cost after it, never above the cost before it (the duties stay as they were then).
+// cost after it, never above the cost before it (the duties stay as they were then). Both make
+// at most `yenidenBaslama` restarts (see yenidenBaslat; -1: the usual number); the fast one
+// runs them on up to `isParcacigi` threads, with the same month on any number.
 class Plan;
-double hizliIyilestir(const Plan& p, std::vector<YeniGorev>& gorevler);
-double sadeIyilestir(const Hazirlik& h, std::vector<YeniGorev>& gorevler);
+double hizliIyilestir(const Plan& p, std::vector<YeniGorev>& gorevler, int isParcacigi = 1, int yenidenBaslama = -1);
+double sadeIyilestir(const Hazirlik& h, std::vector<YeniGorev>& gorevler, int yenidenBaslama = -1);
 // The cost of the month with these new duties, counted straight from the rules.
 double ayMaliyeti(const Hazirlik& h, const std::vector<YeniGorev>& gorevler);
 
@@ -151,6 +161,21 @@ public:
         sabitler_.resize(ui(P_));
         for (int i = 0; i < P_; ++i)
             for (const auto& [no, sg] : sabit[ui(i)]) sabitler_[ui(i)].push_back(sg);
+    }
+
+    // The phase again from a month built anew (see yenidenBaslat); the state holds no new duty.
+    void bastan(std::uint64_t tohum) {
+        std::vector<int> sira(ui(P_));
+        for (int i = 0; i < P_; ++i) sira[ui(i)] = i;
+        Rastgele r(tohum);
+        for (int i = P_ - 1; i > 0; --i) std::swap(sira[ui(i)], sira[static_cast<std::size_t>(r.sayi(ui(i) + 1))]);
+        std::vector<int> secim;
+        for (const int i : sira) {
+            if (enIyiAy(i, nullptr, false, secim) == std::numeric_limits<long long>::min()) continue;
+            ayiKoy(i, secim, true);
+            gunluk_.clear();
+        }
+        calistir();
     }
 
     void calistir() {
@@ -1234,5 +1259,71 @@ private:
     std::vector<long long> birakmaDamgasi_;    // and the person's stamp then
     long long dengeSurumu_ = -1;
 };
+
+// A month still short after the phase may sit where no short chain of moves leads further
+// (filling one more place can take several people's runs of duties moved at once). The phase
+// then runs again from months built anew: from no new duty, each person in an order drawn
+// from the restart's number takes the month of the programme (enIyiAy) that fills the most
+// places still empty, and the phase goes on from there as it does from a try. The cheapest
+// month of all is kept, the earlier one on equal cost. A restart costs a whole phase, so their
+// number falls with the staff: eight up to 60 people, none above 480.
+inline int yenidenBaslamaSayisi(int kisi) { return kisi > 0 ? std::min(8, 480 / kisi) : 0; }
+
+// Runs the restarts (at most `siniri` when not -1) when `gorevler` (of cost `maliyet`) leaves
+// places empty, each on a state made by `bosDurum()` (no new duty) with the phase's budget
+// `butce`, on up to `isParcacigi` threads; replaces `gorevler` with the cheapest restart below
+// `maliyet` and gives the cost.
+template <class BosDurum>
+double yenidenBaslat(const Hazirlik& h, std::vector<YeniGorev>& gorevler, double maliyet, long long butce,
+                     int isParcacigi, int siniri, BosDurum bosDurum) {
+    int K = eksikToplami(h, gorevler) > 0 ? yenidenBaslamaSayisi(h.kisiSayisi()) : 0;
+    if (siniri >= 0) K = std::min(K, siniri);
+    if (K == 0) return maliyet;
+    struct Sonuc {
+        double maliyet = 0;
+        std::vector<YeniGorev> gorevler;
+    };
+    std::vector<Sonuc> sonuclar(static_cast<std::size_t>(K));
+    auto bas = [&](int k) {
+        auto s = bosDurum();
+        Iyilestirici<typename decltype(s)::element_type> iy(h, *s, butce);
+        iy.bastan(0x62617374ULL + static_cast<std::uint64_t>(k));
+        Sonuc& r = sonuclar[static_cast<std::size_t>(k)];
+        r.gorevler = s->gorevler();
+        r.maliyet = 1000.0 * eksikToplami(h, r.gorevler);
+        for (int i = 0; i < h.kisiSayisi(); ++i) r.maliyet += s->maliyet(i);
+    };
+    std::atomic<int> sirada{0};
+    std::exception_ptr hata;
+    std::mutex hataKilidi;
+    auto isci = [&] {
+        for (int k = sirada++; k < K; k = sirada++) {
+            try {
+                bas(k);
+            } catch (...) {
+                const std::lock_guard kilit(hataKilidi);
+                if (!hata) hata = std::current_exception();
+                sirada = K;
+            }
+        }
+    };
+    std::vector<std::thread> iplikler;
+    for (int t = 1; t < std::min(isParcacigi, K); ++t) {
+        try {
+            iplikler.emplace_back(isci);
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+    isci();
+    for (auto& i : iplikler) i.join();
+    if (hata) std::rethrow_exception(hata);
+    for (Sonuc& r : sonuclar)
+        if (r.maliyet < maliyet) {
+            maliyet = r.maliyet;
+            gorevler = std::move(r.gorevler);
+        }
+    return maliyet;
+}
 
 }  // namespace dagitim_detay

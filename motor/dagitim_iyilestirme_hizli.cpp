@@ -278,7 +278,7 @@ private:
 
 }  // namespace
 
-double hizliIyilestir(const Plan& p, std::vector<YeniGorev>& gorevler) {
+double hizliIyilestir(const Plan& p, std::vector<YeniGorev>& gorevler, int isParcacigi, int yenidenBaslama) {
     HizliDurum s(p, gorevler);
     auto ayinMaliyeti = [&](const std::vector<YeniGorev>& l) {
         double m = 1000.0 * eksikToplami(p.h, l);
@@ -286,11 +286,17 @@ double hizliIyilestir(const Plan& p, std::vector<YeniGorev>& gorevler) {
         return m;
     };
     const double once = ayinMaliyeti(gorevler);
-    Iyilestirici<HizliDurum> iy(p.h, s, iyilestirmeButcesi(p.P, static_cast<int>(gorevler.size())));
+    const long long butce = iyilestirmeButcesi(p.P, static_cast<int>(gorevler.size()));
+    Iyilestirici<HizliDurum> iy(p.h, s, butce);
     iy.calistir();
     std::vector<YeniGorev> sonra = s.gorevler();
-    const double maliyet = ayinMaliyeti(sonra);
-    if (maliyet > once) return once;
+    double maliyet = ayinMaliyeti(sonra);
+    if (maliyet > once) {
+        maliyet = once;
+        sonra = gorevler;
+    }
+    maliyet = yenidenBaslat(p.h, sonra, maliyet, butce, isParcacigi, yenidenBaslama,
+                            [&] { return std::make_unique<HizliDurum>(p, std::vector<YeniGorev>{}); });
     gorevler = std::move(sonra);
     return maliyet;
 }

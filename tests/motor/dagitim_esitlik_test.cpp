@@ -58,8 +58,9 @@ TEST_P(HizliYol, SadeYolunAyiniVerir) {
         DagitimSecenekleri s = d.secenekler;
         if (s.deneme == 10) s.deneme = 3;
         s.iyilestirme = iyilestirme;
-        const auto sade = ayiDagit(is, d.ayar.ay, s, DagitimAyari{1, true});
-        const auto hizli = ayiDagit(is, d.ayar.ay, s, DagitimAyari{2, false});
+        // One restart where places stay empty: the restarts' own test runs all of them.
+        const auto sade = ayiDagit(is, d.ayar.ay, s, DagitimAyari{1, true, 1});
+        const auto hizli = ayiDagit(is, d.ayar.ay, s, DagitimAyari{2, false, 1});
         ayniOlmali(sade, hizli,
                    std::string(d.ad) + " tohum " + std::to_string(tohum) + (iyilestirme ? " iyileştirmeli" : ""));
     }

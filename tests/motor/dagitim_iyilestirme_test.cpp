@@ -18,6 +18,7 @@
 #include "tests/motor/dagitim_durumlari.h"
 #include "tests/ortak/adalet.h"
 #include "tests/ortak/uretec.h"
+#include "tests/ortak/yavas_derleme.h"
 
 namespace {
 
@@ -146,12 +147,65 @@ TEST(DagitimIyilestirme, SikiAyBoslukDoldurduktanSonraDaAdillesir) {
     s.iyilestirme = false;
     const DagitimSonucu deneme = ayiDagit(is, a.ay, s);
     s.iyilestirme = true;
-    const DagitimSonucu sonuc = ayiDagit(is, a.ay, s);
+    // One run of the phase: the restarts after it have their own test.
+    DagitimAyari ayar;
+    ayar.yenidenBaslama = 0;
+    const DagitimSonucu sonuc = ayiDagit(is, a.ay, s, ayar);
     ASSERT_GT(deneme.eksikSayisi(), 0);
     EXPECT_LT(sonuc.eksikSayisi(), deneme.eksikSayisi());
     EXPECT_LT(ayMaliyeti(h, gorevler(h, yeniAtamalar(h, sonuc.cizelge.atamalar))),
               ayMaliyeti(h, gorevler(h, yeniAtamalar(h, deneme.cizelge.atamalar))));
     EXPECT_LT(adaletMaliyeti(is, a.ay, sonuc.cizelge), adaletMaliyeti(is, a.ay, deneme.cizelge));
+}
+
+// A tight month on three shifts of eight hours (20 people and three posts unless said).
+Isletme sikiAy(int kisi = 20, int nokta = 3, double doluluk = 0.80961914062499984) {
+    uretec::UretecAyari a;
+    a.kisi = kisi;
+    a.nokta = nokta;
+    a.ay = "2026-03";
+    a.vardiya = uretec::VardiyaSekli::ucSekiz;
+    a.duzen = "3x8";
+    a.doluluk = doluluk;
+    return uretec::rastgeleIsletme(77, a);
+}
+
+TEST(DagitimIyilestirme, YenidenBaslamaSikiAydaDahaAzYerBosBirakir) {
+    // The phase from the best try leaves 7 places empty on this month and no short chain of
+    // moves fills another; one of the months built anew gets to 6, and breaks no rule.
+    const Isletme is = sikiAy();
+    DagitimAyari tek;
+    tek.yenidenBaslama = 0;
+    const DagitimSonucu once = ayiDagit(is, "2026-03", {}, tek);
+    const DagitimSonucu sonra = ayiDagit(is, "2026-03", {});
+    ASSERT_GT(once.eksikSayisi(), 0);
+    EXPECT_LT(sonra.eksikSayisi(), once.eksikSayisi());
+    const Hazirlik h = hazirla(is, "2026-03", {});
+    EXPECT_LT(ayMaliyeti(h, gorevler(h, yeniAtamalar(h, sonra.cizelge.atamalar))),
+              ayMaliyeti(h, gorevler(h, yeniAtamalar(h, once.cizelge.atamalar))));
+    Isletme sonraki = is;
+    sonraki.cizelgeler["2026-03"] = sonra.cizelge;
+    for (const Uyari& u : cizelgeDenetle(sonraki, "2026-03"))
+        if (u.kesin) {
+            EXPECT_EQ(u.tur, "eksik") << u.baslik;
+        }
+}
+
+TEST(DagitimIyilestirme, YenidenBaslamaIkiYoldaVeHerIplikSayisindaAyni) {
+    // Sixteen people and two posts, one place left empty after the phase: all eight restarts
+    // run, on one thread in the plain path and spread over threads in the fast one.
+    // Under the sanitizers the plain path is slow: two restarts there.
+    const Isletme is = sikiAy(16, 2, 0.81313476562499998);
+    DagitimSecenekleri s;
+    s.deneme = 3;
+    const int yeniden = yavasDerleme ? 2 : -1;
+    const DagitimSonucu sade = ayiDagit(is, "2026-03", s, DagitimAyari{1, true, yeniden});
+    ASSERT_GT(sade.eksikSayisi(), 0);
+    for (int t : {1, 3}) {
+        const DagitimSonucu hizli = ayiDagit(is, "2026-03", s, DagitimAyari{t, false, yeniden});
+        EXPECT_EQ(sade.cizelge.atamalar, hizli.cizelge.atamalar) << t << " iplik";
+        EXPECT_EQ(sade.eksikler, hizli.eksikler) << t << " iplik";
+    }
 }
 
 TEST(DagitimIyilestirme, UzunYoldanBosYerDolar) {
