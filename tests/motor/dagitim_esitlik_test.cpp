@@ -58,9 +58,11 @@ TEST_P(HizliYol, SadeYolunAyiniVerir) {
         DagitimSecenekleri s = d.secenekler;
         if (s.deneme == 10) s.deneme = 3;
         s.iyilestirme = iyilestirme;
-        // One restart where places stay empty: the restarts' own test runs all of them.
-        const auto sade = ayiDagit(is, d.ayar.ay, s, DagitimAyari{1, true, 1});
-        const auto hizli = ayiDagit(is, d.ayar.ay, s, DagitimAyari{2, false, 1});
+        // One restart where places stay empty (none under the sanitizers, where the plain
+        // path is slowest): the restarts' own test runs all of them.
+        const int yeniden = yavasDerleme ? 0 : 1;
+        const auto sade = ayiDagit(is, d.ayar.ay, s, DagitimAyari{1, true, yeniden});
+        const auto hizli = ayiDagit(is, d.ayar.ay, s, DagitimAyari{2, false, yeniden});
         ayniOlmali(sade, hizli,
                    std::string(d.ad) + " tohum " + std::to_string(tohum) + (iyilestirme ? " iyileştirmeli" : ""));
     }

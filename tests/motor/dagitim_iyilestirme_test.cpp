@@ -59,7 +59,11 @@ TEST(DagitimIyilestirme, DenemedenKotuOlmazKuralBozmazKorunaniKorur) {
             s.iyilestirme = false;
             const DagitimSonucu deneme = ayiDagit(is, ay, s);
             s.iyilestirme = true;
-            const DagitimSonucu sonuc = ayiDagit(is, ay, s);
+            // One restart where places stay empty, so that a month built anew is held to the
+            // same (none under the sanitizers: the restarts' own tests run there).
+            DagitimAyari ayar;
+            ayar.yenidenBaslama = yavasDerleme ? 0 : 1;
+            const DagitimSonucu sonuc = ayiDagit(is, ay, s, ayar);
 
             EXPECT_LE(sonuc.eksikSayisi(), deneme.eksikSayisi());
             const std::vector<Atama> yeni = yeniAtamalar(h, sonuc.cizelge.atamalar);

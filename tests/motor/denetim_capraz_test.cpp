@@ -29,9 +29,10 @@ long long eksikToplami(const Uyari& u) {
 DagitimSonucu dagitVeDenetle(Isletme is, const std::string& ay, const std::string& baglam, int deneme = 3) {
     DagitimSecenekleri s;
     s.deneme = deneme;
-    // One restart where places stay empty, so that months built anew are audited too.
+    // One restart where places stay empty, so that months built anew are audited too (none
+    // under the sanitizers: the restarts' own tests run there).
     DagitimAyari ayar;
-    ayar.yenidenBaslama = 1;
+    ayar.yenidenBaslama = yavasDerleme ? 0 : 1;
     const DagitimSonucu r = ayiDagit(is, ay, s, ayar);
     is.cizelgeler[ay] = r.cizelge;
     const auto uyarilar = cizelgeDenetle(is, ay);
