@@ -12,17 +12,15 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <bit>
-#include <exception>
 #include <limits>
-#include <mutex>
-#include <system_error>
+#include <optional>
 #include <thread>
 
 #include "motor/cizelge.h"
 #include "motor/dagitim_iyilestirme.h"
 #include "motor/dagitim_plan.h"
+#include "motor/paylastir.h"
 #include "motor/rastgele.h"
 
 namespace dagitim_detay {
@@ -857,46 +855,23 @@ DenemeSonucu hizliDenemeler(const Hazirlik& h, int deneme, int isParcacigi, int 
 
     // Each worker keeps its own best; the overall best is the lowest cost, the earliest
     // try on equal cost, exactly as when the tries run one after another.
-    struct EnIyi {
+    struct alignas(64) EnIyi {  // each on its own cache lines: the workers write them all the time
         int k = -1;
         HizliSonuc sonuc;
+        std::optional<HizliDeneme> calisan;  // the worker's tries, made at its first
+        HizliSonuc r;
     };
     std::vector<EnIyi> enIyiler(static_cast<std::size_t>(T));
-    std::atomic<int> sirada{0};
-    std::exception_ptr hata;
-    std::mutex hataKilidi;
     const std::vector<KisiDurumu> baslangic = HizliDeneme::baslangicDurumu(plan);
-    auto isci = [&](int t) {
-        try {
-            EnIyi& e = enIyiler[static_cast<std::size_t>(t)];
-            HizliDeneme calisan(plan, baslangic);
-            HizliSonuc r;
-            for (int k = sirada++; k < deneme; k = sirada++) {
-                calisan.calistir(denemeTohumu(k), r);
-                if (e.k < 0 || r.maliyet < e.sonuc.maliyet || (r.maliyet == e.sonuc.maliyet && k < e.k)) {
-                    e.k = k;
-                    std::swap(e.sonuc, r);  // the old best's lists serve the next try
-                }
-            }
-        } catch (...) {
-            const std::lock_guard kilit(hataKilidi);
-            if (!hata) hata = std::current_exception();
-            sirada = deneme;
+    paylastir(deneme, T, [&](int t, int k) {
+        EnIyi& e = enIyiler[static_cast<std::size_t>(t)];
+        if (!e.calisan) e.calisan.emplace(plan, baslangic);
+        e.calisan->calistir(denemeTohumu(k), e.r);
+        if (e.k < 0 || e.r.maliyet < e.sonuc.maliyet || (e.r.maliyet == e.sonuc.maliyet && k < e.k)) {
+            e.k = k;
+            std::swap(e.sonuc, e.r);  // the old best's lists serve the next try
         }
-    };
-    // The calling thread is worker 0; when the system refuses a thread, the ones started
-    // so far share the tries.
-    std::vector<std::thread> iplikler;
-    for (int t = 1; t < T; ++t) {
-        try {
-            iplikler.emplace_back(isci, t);
-        } catch (const std::system_error&) {
-            break;
-        }
-    }
-    isci(0);
-    for (auto& i : iplikler) i.join();
-    if (hata) std::rethrow_exception(hata);
+    });
 
     EnIyi* en = nullptr;
     for (auto& e : enIyiler)

@@ -44,20 +44,16 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <cstdlib>
-#include <exception>
 #include <limits>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <span>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "motor/dagitim_hazirlik.h"
+#include "motor/paylastir.h"
 #include "motor/rastgele.h"
 
 namespace dagitim_detay {
@@ -1293,31 +1289,7 @@ double yenidenBaslat(const Hazirlik& h, std::vector<YeniGorev>& gorevler, double
         r.maliyet = 1000.0 * eksikToplami(h, r.gorevler);
         for (int i = 0; i < h.kisiSayisi(); ++i) r.maliyet += s->maliyet(i);
     };
-    std::atomic<int> sirada{0};
-    std::exception_ptr hata;
-    std::mutex hataKilidi;
-    auto isci = [&] {
-        for (int k = sirada++; k < K; k = sirada++) {
-            try {
-                bas(k);
-            } catch (...) {
-                const std::lock_guard kilit(hataKilidi);
-                if (!hata) hata = std::current_exception();
-                sirada = K;
-            }
-        }
-    };
-    std::vector<std::thread> iplikler;
-    for (int t = 1; t < std::min(isParcacigi, K); ++t) {
-        try {
-            iplikler.emplace_back(isci);
-        } catch (const std::system_error&) {
-            break;
-        }
-    }
-    isci();
-    for (auto& i : iplikler) i.join();
-    if (hata) std::rethrow_exception(hata);
+    paylastir(K, isParcacigi, [&](int, int k) { bas(k); });
     for (Sonuc& r : sonuclar)
         if (r.maliyet < maliyet) {
             maliyet = r.maliyet;
