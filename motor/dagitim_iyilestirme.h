@@ -94,6 +94,15 @@ double sadeIyilestir(const Hazirlik& h, std::vector<YeniGorev>& gorevler, int ye
 // The cost of the month with these new duties, counted straight from the rules.
 double ayMaliyeti(const Hazirlik& h, const std::vector<YeniGorev>& gorevler);
 
+// The month's cost in a state holding these new duties: 1000 for each place left empty, then
+// each person's part in staff order.
+template <class Durum>
+double durumMaliyeti(const Hazirlik& h, Durum& s, const std::vector<YeniGorev>& gorevler) {
+    double m = 1000.0 * eksikToplami(h, gorevler);
+    for (int i = 0; i < h.kisiSayisi(); ++i) m += s.maliyet(i);
+    return m;
+}
+
 // Evaluations (rule checks and costs) the phase may spend on a month.
 inline long long iyilestirmeButcesi(int kisi, int yeniGorev) {
     return 1000000LL + 100LL * yeniGorev + 2000LL * kisi;
@@ -1280,16 +1289,14 @@ double yenidenBaslat(const Hazirlik& h, std::vector<YeniGorev>& gorevler, double
         std::vector<YeniGorev> gorevler;
     };
     std::vector<Sonuc> sonuclar(static_cast<std::size_t>(K));
-    auto bas = [&](int k) {
+    paylastir(K, isParcacigi, [&](int, int k) {
         auto s = bosDurum();
         Iyilestirici<typename decltype(s)::element_type> iy(h, *s, butce);
         iy.bastan(0x62617374ULL + static_cast<std::uint64_t>(k));
         Sonuc& r = sonuclar[static_cast<std::size_t>(k)];
         r.gorevler = s->gorevler();
-        r.maliyet = 1000.0 * eksikToplami(h, r.gorevler);
-        for (int i = 0; i < h.kisiSayisi(); ++i) r.maliyet += s->maliyet(i);
-    };
-    paylastir(K, isParcacigi, [&](int, int k) { bas(k); });
+        r.maliyet = durumMaliyeti(h, *s, r.gorevler);
+    });
     for (Sonuc& r : sonuclar)
         if (r.maliyet < maliyet) {
             maliyet = r.maliyet;

@@ -280,11 +280,7 @@ private:
 
 double hizliIyilestir(const Plan& p, std::vector<YeniGorev>& gorevler, int isParcacigi, int yenidenBaslama) {
     HizliDurum s(p, gorevler);
-    auto ayinMaliyeti = [&](const std::vector<YeniGorev>& l) {
-        double m = 1000.0 * eksikToplami(p.h, l);
-        for (int i = 0; i < p.P; ++i) m += s.maliyet(i);
-        return m;
-    };
+    auto ayinMaliyeti = [&](const std::vector<YeniGorev>& l) { return durumMaliyeti(p.h, s, l); };
     const double once = ayinMaliyeti(gorevler);
     const long long butce = iyilestirmeButcesi(p.P, static_cast<int>(gorevler.size()));
     Iyilestirici<HizliDurum> iy(p.h, s, butce);

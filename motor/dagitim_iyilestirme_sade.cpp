@@ -247,9 +247,7 @@ private:
 
 double ayMaliyeti(const Hazirlik& h, const std::vector<YeniGorev>& gorevler) {
     const SadeDurum s(h, gorevler);
-    double maliyet = 1000.0 * eksikToplami(h, gorevler);
-    for (int i = 0; i < h.kisiSayisi(); ++i) maliyet += s.maliyet(i);
-    return maliyet;
+    return durumMaliyeti(h, s, gorevler);
 }
 
 double sadeIyilestir(const Hazirlik& h, std::vector<YeniGorev>& gorevler, int yenidenBaslama) {
