@@ -2,8 +2,9 @@
 // 2000 people, with 10 tries as the schedule page asks, and the improvement after them.
 // BM_Denemeler gives the tries alone (improvement off), BM_Hazirlik the preparation before
 // them. The thread variants compare one thread with two on the same 1000-person month. The
-// CPU column is the whole process's (every thread). "tepeBellekMB" is the process's peak
-// resident memory so far: run one benchmark alone (--benchmark_filter) to read it for that size.
+// CPU column is the whole process's (every thread). "adalet" is the month's fairness cost (see
+// tests/ortak/adalet.h). "tepeBellekMB" is the process's peak resident memory so far: run one
+// benchmark alone (--benchmark_filter) to read it for that size.
 
 #include <sys/resource.h>
 
@@ -12,6 +13,7 @@
 #include "motor/dagitim.h"
 #include "motor/dagitim_hazirlik.h"
 #include "motor/ornekler.h"
+#include "tests/ortak/adalet.h"
 #include "tests/ortak/uretec.h"
 
 namespace {
@@ -30,17 +32,15 @@ void dagit(benchmark::State& state, const Isletme& is, int iplik, bool iyilestir
     DagitimSecenekleri s;
     s.deneme = 10;
     s.iyilestirme = iyilestirme;
-    int eksik = 0;
-    std::size_t atama = 0;
+    DagitimSonucu r;
     for (auto _ : state) {
-        const auto r = ayiDagit(is, ay, s, DagitimAyari{iplik, false});
-        eksik = r.eksikSayisi();
-        atama = r.cizelge.atamalar.size();
+        r = ayiDagit(is, ay, s, DagitimAyari{iplik, false});
         benchmark::DoNotOptimize(r);
     }
     state.counters["kisi"] = static_cast<double>(is.personel.size());
-    state.counters["atama"] = static_cast<double>(atama);
-    state.counters["eksik"] = eksik;
+    state.counters["atama"] = static_cast<double>(r.cizelge.atamalar.size());
+    state.counters["eksik"] = r.eksikSayisi();
+    state.counters["adalet"] = adaletMaliyeti(is, ay, r.cizelge);
     state.counters["tepeBellekMB"] = tepeBellekMB();
 }
 

@@ -13,7 +13,8 @@
 //     by two people exchanging their duties on one day, and by two people exchanging
 //     duties of two days (one gives a night, weekend or holiday duty and takes an
 //     ordinary one back, so their hours stay as they were);
-//  3. both again, as long as something improves;
+//  3. both again, as long as something improves (a fairness round that gains less than a
+//     hundredth a person is the last);
 //  4. on a month still short after that, the whole phase again from months built anew, the
 //     cheapest month kept (see yenidenBaslat).
 //
@@ -196,6 +197,7 @@ public:
 
 private:
     static constexpr double esik = 1e-9;  // a move must lower the cost by more than this
+    static constexpr double azKazanc = 0.01;  // a fairness round gaining less a person is the last
     static constexpr int aliciSiniri = 48;  // people looked at for one duty to move, most hours missing first
     static constexpr long long zincirButcesi = 30000;   // evaluations for one empty place
     static constexpr std::size_t zincirGenisligi = 16;  // moves tried at each step of a chain
@@ -912,16 +914,29 @@ private:
         return sira;
     }
 
+    double kisilerinMaliyeti() const {
+        double m = 0;
+        for (int i = 0; i < P_; ++i) m += s_.maliyet(i);
+        return m;
+    }
+
+    // Rounds of the fairness moves until one finds nothing, or gains less than `azKazanc` a
+    // person: on a large month the rounds after such a round take as long as the first ones
+    // for a few thousandths of the cost, so the month counts as settled as when nothing is found.
     bool adaletiIyilestir() {
         bool herhangi = false;
+        double once = kisilerinMaliyeti();
         for (int tur = 0; tur < 20 && butce_ > 0; ++tur) {
             bool degisti = tasimalar();
             if (butce_ > 0) degisti = takaslar() || degisti;
             if (butce_ > 0) degisti = caprazlar() || degisti;
-            if (!degisti) {
+            const double sonra = degisti ? kisilerinMaliyeti() : once;
+            if (!degisti || once - sonra < azKazanc * P_) {
                 dengeSurumu_ = butce_ > 0 ? surum_ : -1;
+                herhangi = herhangi || degisti;
                 break;
             }
+            once = sonra;
             herhangi = true;
         }
         return herhangi;
