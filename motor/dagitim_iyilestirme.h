@@ -95,13 +95,18 @@ double sadeIyilestir(const Hazirlik& h, std::vector<YeniGorev>& gorevler, int ye
 // The cost of the month with these new duties, counted straight from the rules.
 double ayMaliyeti(const Hazirlik& h, const std::vector<YeniGorev>& gorevler);
 
-// The month's cost in a state holding these new duties: 1000 for each place left empty, then
-// each person's part in staff order.
+// The people's part of the month's cost in a state, summed in staff order.
 template <class Durum>
-double durumMaliyeti(const Hazirlik& h, Durum& s, const std::vector<YeniGorev>& gorevler) {
-    double m = 1000.0 * eksikToplami(h, gorevler);
-    for (int i = 0; i < h.kisiSayisi(); ++i) m += s.maliyet(i);
+double kisilerinMaliyeti(const Durum& s) {
+    double m = 0;
+    for (int i = 0; i < s.kisiSayisi(); ++i) m += s.maliyet(i);
     return m;
+}
+// The month's cost in a state holding these new duties: 1000 for each place left empty, then
+// each person's part.
+template <class Durum>
+double durumMaliyeti(const Hazirlik& h, const Durum& s, const std::vector<YeniGorev>& gorevler) {
+    return 1000.0 * eksikToplami(h, gorevler) + kisilerinMaliyeti(s);
 }
 
 // Evaluations (rule checks and costs) the phase may spend on a month.
@@ -914,23 +919,17 @@ private:
         return sira;
     }
 
-    double kisilerinMaliyeti() const {
-        double m = 0;
-        for (int i = 0; i < P_; ++i) m += s_.maliyet(i);
-        return m;
-    }
-
     // Rounds of the fairness moves until one finds nothing, or gains less than `azKazanc` a
     // person: on a large month the rounds after such a round take as long as the first ones
     // for a few thousandths of the cost, so the month counts as settled as when nothing is found.
     bool adaletiIyilestir() {
         bool herhangi = false;
-        double once = kisilerinMaliyeti();
+        double once = kisilerinMaliyeti(s_);
         for (int tur = 0; tur < 20 && butce_ > 0; ++tur) {
             bool degisti = tasimalar();
             if (butce_ > 0) degisti = takaslar() || degisti;
             if (butce_ > 0) degisti = caprazlar() || degisti;
-            const double sonra = degisti ? kisilerinMaliyeti() : once;
+            const double sonra = degisti ? kisilerinMaliyeti(s_) : once;
             if (!degisti || once - sonra < azKazanc * P_) {
                 dengeSurumu_ = butce_ > 0 ? surum_ : -1;
                 herhangi = herhangi || degisti;
@@ -1317,6 +1316,27 @@ double yenidenBaslat(const Hazirlik& h, std::vector<YeniGorev>& gorevler, double
             maliyet = r.maliyet;
             gorevler = std::move(r.gorevler);
         }
+    return maliyet;
+}
+
+// The whole phase on the state `s`, which holds `gorevler`: the moves, the try's month kept
+// when they end dearer, then the restarts on states made by `bosDurum()`; `gorevler` becomes
+// the month kept, and its cost is given. Both ways of running the phase are this.
+template <class Durum, class BosDurum>
+double iyilestir(const Hazirlik& h, Durum& s, std::vector<YeniGorev>& gorevler, int isParcacigi, int yenidenBaslama,
+                 BosDurum bosDurum) {
+    const double once = durumMaliyeti(h, s, gorevler);
+    const long long butce = iyilestirmeButcesi(h.kisiSayisi(), static_cast<int>(gorevler.size()));
+    Iyilestirici<Durum> iy(h, s, butce);
+    iy.calistir();
+    std::vector<YeniGorev> sonra = s.gorevler();
+    double maliyet = durumMaliyeti(h, s, sonra);
+    if (maliyet > once) {
+        maliyet = once;
+        sonra = gorevler;
+    }
+    maliyet = yenidenBaslat(h, sonra, maliyet, butce, isParcacigi, yenidenBaslama, bosDurum);
+    gorevler = std::move(sonra);
     return maliyet;
 }
 

@@ -280,21 +280,8 @@ private:
 
 double hizliIyilestir(const Plan& p, std::vector<YeniGorev>& gorevler, int isParcacigi, int yenidenBaslama) {
     HizliDurum s(p, gorevler);
-    auto ayinMaliyeti = [&](const std::vector<YeniGorev>& l) { return durumMaliyeti(p.h, s, l); };
-    const double once = ayinMaliyeti(gorevler);
-    const long long butce = iyilestirmeButcesi(p.P, static_cast<int>(gorevler.size()));
-    Iyilestirici<HizliDurum> iy(p.h, s, butce);
-    iy.calistir();
-    std::vector<YeniGorev> sonra = s.gorevler();
-    double maliyet = ayinMaliyeti(sonra);
-    if (maliyet > once) {
-        maliyet = once;
-        sonra = gorevler;
-    }
-    maliyet = yenidenBaslat(p.h, sonra, maliyet, butce, isParcacigi, yenidenBaslama,
-                            [&] { return std::make_unique<HizliDurum>(p, std::vector<YeniGorev>{}); });
-    gorevler = std::move(sonra);
-    return maliyet;
+    return iyilestir(p.h, s, gorevler, isParcacigi, yenidenBaslama,
+                     [&] { return std::make_unique<HizliDurum>(p, std::vector<YeniGorev>{}); });
 }
 
 }  // namespace dagitim_detay

@@ -251,21 +251,9 @@ double ayMaliyeti(const Hazirlik& h, const std::vector<YeniGorev>& gorevler) {
 }
 
 double sadeIyilestir(const Hazirlik& h, std::vector<YeniGorev>& gorevler, int yenidenBaslama) {
-    const double once = ayMaliyeti(h, gorevler);
     SadeDurum s(h, gorevler);
-    const long long butce = iyilestirmeButcesi(h.kisiSayisi(), static_cast<int>(gorevler.size()));
-    Iyilestirici<SadeDurum> iy(h, s, butce);
-    iy.calistir();
-    std::vector<YeniGorev> sonra = s.gorevler();
-    double maliyet = ayMaliyeti(h, sonra);
-    if (maliyet > once) {
-        maliyet = once;
-        sonra = gorevler;
-    }
-    maliyet = yenidenBaslat(h, sonra, maliyet, butce, 1, yenidenBaslama,
-                            [&] { return std::make_unique<SadeDurum>(h, std::vector<YeniGorev>{}); });
-    gorevler = std::move(sonra);
-    return maliyet;
+    return iyilestir(h, s, gorevler, 1, yenidenBaslama,
+                     [&] { return std::make_unique<SadeDurum>(h, std::vector<YeniGorev>{}); });
 }
 
 }  // namespace dagitim_detay
