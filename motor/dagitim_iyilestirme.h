@@ -977,9 +977,14 @@ private:
                 int denenen = 0;
                 int bakilan = 0;
                 for (const int B : alicilar) {
+                    // The hours' gain falls along the list, so a busy person's bound is not
+                    // needed: when it fails, so does that of everyone after.
+                    if (s_.gorev(B, d) >= 0) {
+                        if (++bakilan > aliciSiniri) break;
+                        continue;
+                    }
                     const double saat = kazanc(h_.hedefDakika[ui(B)], s_.sayac(B).dakika, t.net, 1.0 / 60.0);
                     if (-birakA + saat + enCokBayrak(t) <= esik || ++bakilan > aliciSiniri) break;
-                    if (B == A || s_.gorev(B, d) >= 0) continue;
                     if (-birakA + eklemeKazanci(B, t) <= esik) continue;
                     if (!s_.temel(B, d, y)) continue;
                     double f = 0;
