@@ -519,13 +519,13 @@ void HizliDeneme::degisim(int d, std::vector<YeniAtama>& yeni) {
                 for (int n : {a.ana, a.son, a.koru, a.tercih})
                     if (gercek(n) && w(x, n) > simdi) satirlar[k++] = &burada[static_cast<std::size_t>(n) * Wm];
             const Kelime* sevenler = &begenen[static_cast<std::size_t>(a.nokta) * Wm];
-            for (std::size_t v = 0; v < Wm; ++v) {
+            // The words before `sonra`'s are read no more, but the one being read may end there.
+            const std::size_t v0 = (sonra + 1) / 64;
+            if (v0 > 0) maske[v0 - 1] = 0;
+            for (std::size_t v = v0; v < Wm; ++v) {
                 Kelime b = sevenler[v] & mutsuz[v];
                 for (int i = 0; i < k; ++i) b |= satirlar[i][v];
-                if (v < (sonra + 1) / 64)
-                    b = 0;
-                else if (v == (sonra + 1) / 64)
-                    b &= ~Kelime{0} << ((sonra + 1) % 64);
+                if (v == v0) b &= ~Kelime{0} << ((sonra + 1) % 64);
                 maske[v] = b;
             }
         };
