@@ -45,6 +45,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -882,7 +883,8 @@ private:
     static double kazanc(double t, int x, int delta, double w) {
         const double once = t - x;
         const double sonra = once - delta;
-        return w * ((once < 0 ? -once : once) - (sonra < 0 ? -sonra : sonra));
+        // fabs may give +0 where the comparison gave -0: no bound or sum tells them apart.
+        return w * (std::fabs(once) - std::fabs(sonra));
     }
     // The most a person can gain from taking a duty of this kind, from the fairness terms
     // (taking a duty never lowers a penalty term).
