@@ -943,30 +943,55 @@ private:
         return herhangi;
     }
 
-    // Missing hours, the key of the list of who could take a duty.
+    // Missing hours, the key of the lists of who could take a duty.
     double eksikSaat(int i) const { return h_.hedefDakika[ui(i)] - s_.sayac(i).dakika; }
-    void aliciyiCikar(std::vector<int>& l, int i) const { l.erase(std::find(l.begin(), l.end(), i)); }
-    void aliciyiKoy(std::vector<int>& l, int i) const {
-        const double k = eksikSaat(i);
-        const auto it = std::lower_bound(l.begin(), l.end(), i, [&](int a, int b) {
-            const double ka = a == b ? k : eksikSaat(a);
-            if (ka != k) return ka > k;
-            return a < b;
-        });
-        l.insert(it, i);
+    // An entry of those lists: the key is kept with the person (it changes only when the
+    // person is moved, and then the entry is put back anew).
+    struct Alici {
+        double eksik;
+        int kisi;
+    };
+    static bool oncekiAlici(const Alici& a, const Alici& b) {
+        if (a.eksik != b.eksik) return a.eksik > b.eksik;
+        return a.kisi < b.kisi;
+    }
+    // Who could take a duty, most hours missing first: those who may work at every post in
+    // one list, and the others in a list per post they may work at. A duty's scan reads its
+    // post's two lists merged, so that people who may not work there take no part in it.
+    struct Alicilar {
+        std::vector<Alici> herYerde;
+        std::vector<std::vector<Alici>> noktada;
+    };
+    template <class F>
+    void listelerinde(Alicilar& l, int i, F f) const {
+        if (h_.herYerde[ui(i)]) {
+            f(l.herYerde);
+            return;
+        }
+        for (int x = h_.izinliBas[ui(i)]; x < h_.izinliBas[ui(i) + 1]; ++x)
+            f(l.noktada[static_cast<std::size_t>(h_.izinliNokta[static_cast<std::size_t>(x)])]);
+    }
+    // Called before the person moves, while the entries' key is still theirs.
+    void aliciyiCikar(Alicilar& l, int i) const {
+        const Alici a{eksikSaat(i), i};
+        listelerinde(l, i, [&](std::vector<Alici>& v) { v.erase(std::lower_bound(v.begin(), v.end(), a, oncekiAlici)); });
+    }
+    void aliciyiKoy(Alicilar& l, int i) const {
+        const Alici a{eksikSaat(i), i};
+        listelerinde(l, i, [&](std::vector<Alici>& v) { v.insert(std::lower_bound(v.begin(), v.end(), a, oncekiAlici), a); });
     }
 
     // One duty moves from a person to another who is free that day.
     bool tasimalar() {
         bool degisti = false;
-        std::vector<int> alicilar(ui(P_));
-        for (int i = 0; i < P_; ++i) alicilar[ui(i)] = i;
-        std::vector<double> eksik(ui(P_));
-        for (int i = 0; i < P_; ++i) eksik[ui(i)] = eksikSaat(i);
-        std::sort(alicilar.begin(), alicilar.end(), [&](int a, int b) {
-            if (eksik[ui(a)] != eksik[ui(b)]) return eksik[ui(a)] > eksik[ui(b)];
-            return a < b;
-        });
+        Alicilar alicilar;
+        alicilar.noktada.resize(h_.isletme->noktalar.size());
+        for (int i = 0; i < P_; ++i) {
+            const Alici a{eksikSaat(i), i};
+            listelerinde(alicilar, i, [&](std::vector<Alici>& v) { v.push_back(a); });
+        }
+        std::sort(alicilar.herYerde.begin(), alicilar.herYerde.end(), oncekiAlici);
+        for (auto& v : alicilar.noktada) std::sort(v.begin(), v.end(), oncekiAlici);
         for (const int A : maliyetSirasi()) {
             for (int d = 0; d < D_ && butce_ > 0; ++d) {
                 const int y = s_.gorev(A, d);
@@ -978,14 +1003,20 @@ private:
                 double enFark = -esik;
                 int denenen = 0;
                 int bakilan = 0;
-                for (const int B : alicilar) {
+                const std::vector<Alici>& genel = alicilar.herYerde;
+                const std::vector<Alici>& yerel = alicilar.noktada[static_cast<std::size_t>(
+                    h_.yerler[static_cast<std::size_t>(d)][static_cast<std::size_t>(y)].nokta)];
+                for (std::size_t a = 0, b = 0; a < genel.size() || b < yerel.size();) {
+                    const Alici& c = b == yerel.size() || (a < genel.size() && oncekiAlici(genel[a], yerel[b])) ? genel[a++]
+                                                                                                             : yerel[b++];
+                    const int B = c.kisi;
                     // The hours' gain falls along the list, so a busy person's bound is not
                     // needed: when it fails, so does that of everyone after.
                     if (s_.gorev(B, d) >= 0) {
                         if (++bakilan > aliciSiniri) break;
                         continue;
                     }
-                    const double saat = kazanc(h_.hedefDakika[ui(B)], s_.sayac(B).dakika, t.net, 1.0 / 60.0);
+                    const double saat = kazanc(c.eksik, 0, t.net, 1.0 / 60.0);
                     if (-birakA + saat + enCokBayrak(t) <= esik || ++bakilan > aliciSiniri) break;
                     if (-birakA + eklemeKazanci(B, t) <= esik) continue;
                     if (!s_.temel(B, d, y)) continue;
