@@ -971,14 +971,22 @@ private:
         for (int x = h_.izinliBas[ui(i)]; x < h_.izinliBas[ui(i) + 1]; ++x)
             f(l.noktada[static_cast<std::size_t>(h_.izinliNokta[static_cast<std::size_t>(x)])]);
     }
-    // Called before the person moves, while the entries' key is still theirs.
-    void aliciyiCikar(Alicilar& l, int i) const {
+    // The person's entries after a move that changed their key from `eski`: each slides to
+    // its new place, the entries between moving by one (a move changes the key little, so
+    // this is far less than taking the entry out and putting it in).
+    void aliciyiTasi(Alicilar& l, int i, double eski) const {
         const Alici a{eksikSaat(i), i};
-        listelerinde(l, i, [&](std::vector<Alici>& v) { v.erase(std::lower_bound(v.begin(), v.end(), a, oncekiAlici)); });
-    }
-    void aliciyiKoy(Alicilar& l, int i) const {
-        const Alici a{eksikSaat(i), i};
-        listelerinde(l, i, [&](std::vector<Alici>& v) { v.insert(std::lower_bound(v.begin(), v.end(), a, oncekiAlici), a); });
+        listelerinde(l, i, [&](std::vector<Alici>& v) {
+            const auto it = std::lower_bound(v.begin(), v.end(), Alici{eski, i}, oncekiAlici);
+            const auto yer = std::lower_bound(v.begin(), v.end(), a, oncekiAlici);
+            if (yer > it) {
+                std::move(it + 1, yer, it);
+                *(yer - 1) = a;
+            } else {
+                std::move_backward(yer, it, it + 1);
+                *yer = a;
+            }
+        });
     }
 
     // One duty moves from a person to another who is free that day.
@@ -1030,13 +1038,12 @@ private:
                     if (++denenen >= 8 || butce_ <= 0) break;
                 }
                 if (en < 0) continue;
-                aliciyiCikar(alicilar, A);
-                aliciyiCikar(alicilar, en);
+                const double eskiA = eksikSaat(A), eskiEn = eksikSaat(en);
                 koy(A, d, -1);
                 koy(en, d, y);
                 gunluk_.clear();
-                aliciyiKoy(alicilar, A);
-                aliciyiKoy(alicilar, en);
+                aliciyiTasi(alicilar, A, eskiA);
+                aliciyiTasi(alicilar, en, eskiEn);
                 degisti = true;
             }
         }
