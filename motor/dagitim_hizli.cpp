@@ -739,12 +739,13 @@ void HizliDeneme::calistir(std::uint64_t tohum, HizliSonuc& sonuc) {
         std::sort(anahtarlar.begin(), anahtarlar.end());
 
         yerler.clear();
+        // A place's candidates: those of its shift who may work at every post, and the
+        // others who may work at its post (so the two lists, not the bit sets, count them).
         for (const PlanYeri& y : gunYerleri) {
-            const Kelime* nm = p_.noktaSatiri(y.nokta);
-            const Kelime* gm = gecerMaske.data() + static_cast<std::size_t>(y.vardiya) * uW;
-            int sayi = 0;
-            for (std::size_t w = 0; w < uW; ++w) sayi += bitSay(nm[w] & gm[w]);
-            yerler.push_back({sayi, &y});
+            const std::size_t v = static_cast<std::size_t>(y.vardiya);
+            const std::size_t sayi =
+                siralar[v].l.size() + kisitlilar_[static_cast<std::size_t>(y.nokta) * static_cast<std::size_t>(V) + v].size();
+            yerler.push_back({static_cast<int>(sayi), &y});
         }
         std::stable_sort(yerler.begin(), yerler.end(), [&](const GunYeri& a, const GunYeri& b) {
             if (a.aday != b.aday) return a.aday < b.aday;
