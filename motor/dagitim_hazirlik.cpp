@@ -242,6 +242,8 @@ void musaitlikKur(Hazirlik& h, const std::unordered_map<std::string, std::vector
 // the posts of its kept assignments, split the same way.
 struct GunNoktalari {
     std::vector<int> yer, yerGece, korunan, korunanGece;
+    // Which posts each list holds: one who may work only at some posts asks by their own.
+    std::array<std::vector<char>, 4> icinde;
 };
 
 void paylariKur(Hazirlik& h) {
@@ -252,6 +254,8 @@ void paylariKur(Hazirlik& h) {
     auto ekle = [](std::vector<int>& l, int x) {
         if (std::find(l.begin(), l.end(), x) == l.end()) l.push_back(x);
     };
+    // The lists' order in GunNoktalari::icinde.
+    enum { yerListesi, yerGeceListesi, korunanListesi, korunanGeceListesi };
     for (int d = 0; d < D; ++d)
         for (const Yer& y : h.yerler[static_cast<std::size_t>(d)]) {
             ekle(gn[static_cast<std::size_t>(d)].yer, y.nokta);
@@ -268,6 +272,13 @@ void paylariKur(Hazirlik& h) {
         ekle(g.korunan, n);
         if (h.vardiya(a.v)->geceVardiyasi()) ekle(g.korunanGece, n);
     }
+    for (GunNoktalari& g : gn) {
+        const std::vector<int>* listeler[] = {&g.yer, &g.yerGece, &g.korunan, &g.korunanGece};
+        for (std::size_t k = 0; k < 4; ++k) {
+            g.icinde[k].assign(N, 0);
+            for (const int n : *listeler[k]) g.icinde[k][static_cast<std::size_t>(n)] = 1;
+        }
+    }
 
     const std::size_t P = h.kisiler.size();
     h.agirlik.resize(P);
@@ -275,22 +286,24 @@ void paylariKur(Hazirlik& h) {
     h.payGece.assign(P, 0);
     h.payHaftaSonu.assign(P, 0);
     h.payTatil.assign(P, 0);
-    std::vector<char> izin(N);
     for (std::size_t i = 0; i < P; ++i) {
         const Personel& p = *h.kisiler[i];
         h.agirlik[i] = agirlikHesapla(p);
-        for (std::size_t n = 0; n < N; ++n) izin[n] = h.noktadaCalisir(i, n);
-        auto herhangi = [&](const std::vector<int>& l) {
-            for (int n : l)
-                if (izin[static_cast<std::size_t>(n)]) return true;
+        // Whether the day's list k holds a post the person may work at.
+        auto herhangi = [&](const GunNoktalari& g, int k) {
+            const auto& l = k == yerListesi ? g.yer : k == yerGeceListesi ? g.yerGece : k == korunanListesi ? g.korunan : g.korunanGece;
+            if (h.herYerde[i]) return !l.empty();
+            const std::vector<char>& icinde = g.icinde[static_cast<std::size_t>(k)];
+            for (int x = h.izinliBas[i]; x < h.izinliBas[i + 1]; ++x)
+                if (icinde[static_cast<std::size_t>(h.izinliNokta[static_cast<std::size_t>(x)])]) return true;
             return false;
         };
         int gun = 0, gece = 0, hs = 0, tatil = 0;
         for (int d = h.gecBaslayan[i] ? h.baslangicIndeksi : 0; d < D; ++d) {
             if (!h.musait[i][static_cast<std::size_t>(d)]) continue;
             const auto& g = gn[static_cast<std::size_t>(d)];
-            const bool yer = herhangi(g.yer) || herhangi(g.korunan);
-            const bool yerGece = (!p.geceCalisamaz && herhangi(g.yerGece)) || herhangi(g.korunanGece);
+            const bool yer = herhangi(g, yerListesi) || herhangi(g, korunanListesi);
+            const bool yerGece = (!p.geceCalisamaz && herhangi(g, yerGeceListesi)) || herhangi(g, korunanGeceListesi);
             if (yer) ++gun;
             if (yerGece) ++gece;
             if (yer && h.gun(d).haftaSonu) ++hs;
@@ -441,20 +454,23 @@ void devirKur(Hazirlik& h, const Cizelge* onceki, const std::vector<GecmisAtama>
         }
     }
 
+    // Days with some post open: all one who may work at every post asks.
+    std::vector<char> acikVar(gunler.size(), 0);
+    for (std::size_t d = 0; d < gunler.size(); ++d) acikVar[d] = std::find(acik[d].begin(), acik[d].end(), 1) != acik[d].end();
+
     std::vector<double> pay(P, 0);
     double S = 0;
-    std::vector<char> izin(N);
     for (std::size_t i = 0; i < P; ++i) {
         const Personel& p = *h.kisiler[i];
         const auto it = izinler.find(p.id);
         const auto* kendi = it == izinler.end() ? nullptr : &it->second;
-        for (std::size_t n = 0; n < N; ++n) izin[n] = h.noktadaCalisir(i, n);
         int gun = 0;
         for (std::size_t d = 0; d < gunler.size(); ++d) {
             if (!p.calisir(yazilar[d]) || izinde(kendi, yazilar[d])) continue;
             if (p.bosGunler.icerir(haftaGunu(gunler[d]))) continue;
-            bool var = false;
-            for (std::size_t n = 0; n < N && !var; ++n) var = acik[d][n] && izin[n];
+            bool var = h.herYerde[i] && acikVar[d];
+            for (int x = h.izinliBas[i]; x < h.izinliBas[i + 1] && !var; ++x)
+                var = acik[d][static_cast<std::size_t>(h.izinliNokta[static_cast<std::size_t>(x)])];
             if (var) ++gun;
         }
         pay[i] = gun * h.agirlik[i];
