@@ -998,8 +998,15 @@ private:
             const Alici a{eksikSaat(i), i};
             listelerinde(alicilar, i, [&](std::vector<Alici>& v) { v.push_back(a); });
         }
+        // Each list ends with an entry below every person's (no one), so that the merge
+        // needs no check of where the lists end.
+        const Alici son{-std::numeric_limits<double>::infinity(), -1};
         std::sort(alicilar.herYerde.begin(), alicilar.herYerde.end(), oncekiAlici);
-        for (auto& v : alicilar.noktada) std::sort(v.begin(), v.end(), oncekiAlici);
+        alicilar.herYerde.push_back(son);
+        for (auto& v : alicilar.noktada) {
+            std::sort(v.begin(), v.end(), oncekiAlici);
+            v.push_back(son);
+        }
         for (const int A : maliyetSirasi()) {
             for (int d = 0; d < D_ && butce_ > 0; ++d) {
                 const int y = s_.gorev(A, d);
@@ -1014,10 +1021,11 @@ private:
                 const std::vector<Alici>& genel = alicilar.herYerde;
                 const std::vector<Alici>& yerel = alicilar.noktada[static_cast<std::size_t>(
                     h_.yerler[static_cast<std::size_t>(d)][static_cast<std::size_t>(y)].nokta)];
-                for (std::size_t a = 0, b = 0; a < genel.size() || b < yerel.size();) {
-                    const Alici& c = b == yerel.size() || (a < genel.size() && oncekiAlici(genel[a], yerel[b])) ? genel[a++]
-                                                                                                             : yerel[b++];
+                for (const Alici *a = genel.data(), *b = yerel.data();;) {
+                    // Both at their last entries, the post's comes first: the scan ends.
+                    const Alici& c = oncekiAlici(*a, *b) ? *a++ : *b++;
                     const int B = c.kisi;
+                    if (B < 0) break;
                     // The hours' gain falls along the list, so a busy person's bound is not
                     // needed: when it fails, so does that of everyone after.
                     if (s_.gorev(B, d) >= 0) {
