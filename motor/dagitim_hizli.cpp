@@ -809,7 +809,9 @@ void HizliDeneme::calistir(std::uint64_t tohum, HizliSonuc& sonuc) {
                 const std::size_t w = static_cast<std::size_t>(secilen) / 64;
                 yerlesen[w] |= Kelime{1} << (secilen % 64);
                 aday[w] &= ~(Kelime{1} << (secilen % 64));
-                for (std::size_t w2 = w + 1; w2 < uW; ++w2) --once[w2];
+                // The draw numbers of the place's next pick (the next place counts anew).
+                if (r + 1 < y.gereken)
+                    for (std::size_t w2 = w + 1; w2 < uW; ++w2) --once[w2];
                 --kalan;
                 for (int v2 : aktif) {
                     const int x = konum[static_cast<std::size_t>(secilen) * static_cast<std::size_t>(V) + static_cast<std::size_t>(v2)];
