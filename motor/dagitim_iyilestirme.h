@@ -946,7 +946,7 @@ private:
     // Missing hours, the key of the lists of who could take a duty.
     double eksikSaat(int i) const { return h_.hedefDakika[ui(i)] - s_.sayac(i).dakika; }
     // An entry of those lists: the key is kept with the person (it changes only when the
-    // person is moved, and then the entry is put back anew).
+    // person is moved, and then the entry slides to its new place, see aliciyiTasi).
     struct Alici {
         double eksik;
         int kisi;
