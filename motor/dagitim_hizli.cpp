@@ -196,7 +196,7 @@ private:
     std::vector<unsigned> artiDamga_;  // == damga_: has a post term at the current place
     unsigned damga_ = 0;
     std::vector<std::vector<DegisimUyesi>> degisimUyeleri_;
-    std::vector<Kelime> degisimBegenen_, degisimBurada_, degisimMutsuz_, degisimMaske_;
+    std::vector<Kelime> degisimBegenen_, degisimBurada_, degisimMutsuz_;
     std::vector<std::uint8_t> degisimAgirlik_;
 };
 
@@ -472,7 +472,6 @@ void HizliDeneme::degisim(int d, std::vector<YeniAtama>& yeni) {
     std::vector<Kelime>& begenen = degisimBegenen_;
     std::vector<Kelime>& burada = degisimBurada_;
     std::vector<Kelime>& mutsuz = degisimMutsuz_;
-    std::vector<Kelime>& maske = degisimMaske_;
     // [member][post]; all zero between groups (a group clears what it wrote).
     std::vector<std::uint8_t>& agirliklar = degisimAgirlik_;
     for (std::size_t g = 0; g < gruplar.size(); ++g) {
@@ -483,7 +482,6 @@ void HizliDeneme::degisim(int d, std::vector<YeniAtama>& yeni) {
         begenen.assign(N * Wm, 0);
         burada.assign(N * Wm, 0);
         mutsuz.assign(Wm, 0);
-        maske.assign(Wm, 0);
         if (agirliklar.size() < m * N) agirliklar.resize(m * N, 0);
         auto koy = [&](Kelime* b, std::size_t y) { b[y / 64] |= Kelime{1} << (y % 64); };
         auto sil = [&](Kelime* b, std::size_t y) { b[y / 64] &= ~(Kelime{1} << (y % 64)); };
@@ -508,27 +506,30 @@ void HizliDeneme::degisim(int d, std::vector<YeniAtama>& yeni) {
             koy(&burada[static_cast<std::size_t>(u.nokta) * Wm], y);
             mutsuzMu(y);
         }
-        // Who x might exchange with after position `sonra`: those who like x's post (when
-        // unhappy) and those at a post x likes better than its own.
-        auto maskeKur = [&](std::size_t x, std::size_t sonra) {
-            const Uye& a = grup[x];
+        // Who x might exchange with, a word of members at a time: those who like x's post
+        // (when x is unhappy) and those at a post x likes better than its own. A word is made
+        // when the walk reaches it, so it sees every exchange made before.
+        struct Bakis {
             const Kelime* satirlar[4];
-            int k = 0;
+            int k;
+            const Kelime* sevenler;
+        };
+        auto bakisKur = [&](std::size_t x, Bakis& g) {
+            const Uye& a = grup[x];
+            g.k = 0;
             const int simdi = w(x, a.nokta);
             if (simdi < a.enIyi)
                 for (int n : {a.ana, a.son, a.koru, a.tercih})
-                    if (gercek(n) && w(x, n) > simdi) satirlar[k++] = &burada[static_cast<std::size_t>(n) * Wm];
-            const Kelime* sevenler = &begenen[static_cast<std::size_t>(a.nokta) * Wm];
-            // The words before `sonra`'s are read no more, but the one being read may end there.
-            const std::size_t v0 = (sonra + 1) / 64;
-            if (v0 > 0) maske[v0 - 1] = 0;
-            for (std::size_t v = v0; v < Wm; ++v) {
-                Kelime b = sevenler[v] & mutsuz[v];
-                for (int i = 0; i < k; ++i) b |= satirlar[i][v];
-                if (v == v0) b &= ~Kelime{0} << ((sonra + 1) % 64);
-                maske[v] = b;
-            }
+                    if (gercek(n) && w(x, n) > simdi) g.satirlar[g.k++] = &burada[static_cast<std::size_t>(n) * Wm];
+            g.sevenler = &begenen[static_cast<std::size_t>(a.nokta) * Wm];
         };
+        auto kelime = [&](const Bakis& g, std::size_t v) {
+            Kelime b = g.sevenler[v] & mutsuz[v];
+            for (int i = 0; i < g.k; ++i) b |= g.satirlar[i][v];
+            return b;
+        };
+        // The bits of word v after member y.
+        auto sonrasi = [](std::size_t y) { return y % 64 == 63 ? Kelime{0} : ~Kelime{0} << (y % 64 + 1); };
         auto temizle = [&] {
             for (std::size_t y = 0; y < m; ++y)
                 for (int n : {grup[y].ana, grup[y].son, grup[y].koru, grup[y].tercih})
@@ -542,11 +543,14 @@ void HizliDeneme::degisim(int d, std::vector<YeniAtama>& yeni) {
         for (int gecis = 0; gecis < 3; ++gecis) {
             bool degisti = false;
             for (std::size_t x = 0; x < m; ++x) {
-                maskeKur(x, x);
-                for (std::size_t v = (x + 1) / 64; v < Wm; ++v)
-                    while (maske[v]) {
-                        const std::size_t y = v * 64 + static_cast<std::size_t>(std::countr_zero(maske[v]));
-                        maske[v] &= maske[v] - 1;
+                Bakis g;
+                bakisKur(x, g);
+                for (std::size_t v = (x + 1) / 64; v < Wm; ++v) {
+                    Kelime kalanlar = kelime(g, v);
+                    if (v == x / 64) kalanlar &= sonrasi(x);
+                    while (kalanlar) {
+                        const std::size_t y = v * 64 + static_cast<std::size_t>(std::countr_zero(kalanlar));
+                        kalanlar &= kalanlar - 1;
                         Uye& a = grup[x];
                         Uye& b = grup[y];
                         const int na = a.nokta, nb = b.nokta;
@@ -564,7 +568,8 @@ void HizliDeneme::degisim(int d, std::vector<YeniAtama>& yeni) {
                         koy(&burada[static_cast<std::size_t>(na) * Wm], y);
                         mutsuzMu(x);
                         mutsuzMu(y);
-                        maskeKur(x, y);
+                        bakisKur(x, g);
+                        kalanlar = kelime(g, v) & sonrasi(y);
                         yeni[a.sira].nokta = nb;
                         yeni[b.sira].nokta = na;
                         noktaDegistir(ka, na, nb);
@@ -579,6 +584,7 @@ void HizliDeneme::degisim(int d, std::vector<YeniAtama>& yeni) {
                         }
                         degisti = true;
                     }
+                }
             }
             if (!degisti) break;
         }
