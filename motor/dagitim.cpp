@@ -113,7 +113,7 @@ std::vector<Atama> dagitim_detay::sonAtamalar(const Hazirlik& h, const std::vect
     // The keys: the start list's looked up, the new duties' from their positions (each id
     // looked up once), the day as its text.
     struct Anahtar {
-        const std::string* gun;
+        int gun;  // rank of the day's text
         int nokta, vardiya, kisi;
         int liste;          // 0-2: a start list, 3: new
         std::size_t sira;   // position in that list
@@ -122,23 +122,32 @@ std::vector<Atama> dagitim_detay::sonAtamalar(const Hazirlik& h, const std::vect
     for (std::size_t n = 0; n < noktaNo.size(); ++n) noktaNo[n] = h.noktaNo.at(is.noktalar[n].id);
     for (std::size_t v = 0; v < vardiyaNo.size(); ++v) vardiyaNo[v] = h.vardiyaNo.at(is.vardiyalar[v].id);
     for (std::size_t i = 0; i < kisiNo.size(); ++i) kisiNo[i] = h.kisiNo.at(h.kisiler[i]->id);
+    // The day texts in order, ranked once: the sort then compares numbers.
+    std::vector<std::string_view> gunler;
+    for (int d = 0; d < h.gunSayisi(); ++d) gunler.push_back(h.gun(d).yazi);
+    for (int l = 0; l < 3; ++l)
+        for (const Atama& a : *basListeler[l]) gunler.push_back(a.g);
+    std::sort(gunler.begin(), gunler.end());
+    gunler.erase(std::unique(gunler.begin(), gunler.end()), gunler.end());
+    auto sira = [&](std::string_view g) {
+        return static_cast<int>(std::lower_bound(gunler.begin(), gunler.end(), g) - gunler.begin());
+    };
+    std::vector<int> gunSirasi(static_cast<std::size_t>(h.gunSayisi()));
+    for (int d = 0; d < h.gunSayisi(); ++d) gunSirasi[static_cast<std::size_t>(d)] = sira(h.gun(d).yazi);
     std::vector<Anahtar> anahtarlar;
     anahtarlar.reserve(h.korunan.size() + h.bosIsaretler.size() + h.tasinan.size() + yeni.size());
     for (int l = 0; l < 3; ++l)
         for (std::size_t x = 0; x < basListeler[l]->size(); ++x) {
             const Atama& a = (*basListeler[l])[x];
-            anahtarlar.push_back({&a.g, bul(h.noktaNo, a.n, -1), bul(h.vardiyaNo, a.v, -1), bul(h.kisiNo, a.p, 0), l, x});
+            anahtarlar.push_back({sira(a.g), bul(h.noktaNo, a.n, -1), bul(h.vardiyaNo, a.v, -1), bul(h.kisiNo, a.p, 0), l, x});
         }
     for (std::size_t x = 0; x < yeni.size(); ++x) {
         const auto& [d, n, v, i] = yeni[x];
-        anahtarlar.push_back({&h.gun(d).yazi, noktaNo[static_cast<std::size_t>(n)], vardiyaNo[static_cast<std::size_t>(v)],
-                              kisiNo[static_cast<std::size_t>(i)], 3, x});
+        anahtarlar.push_back({gunSirasi[static_cast<std::size_t>(d)], noktaNo[static_cast<std::size_t>(n)],
+                              vardiyaNo[static_cast<std::size_t>(v)], kisiNo[static_cast<std::size_t>(i)], 3, x});
     }
     std::stable_sort(anahtarlar.begin(), anahtarlar.end(), [](const Anahtar& x, const Anahtar& y) {
-        if (x.gun != y.gun) {
-            const int c = x.gun->compare(*y.gun);
-            if (c != 0) return c < 0;
-        }
+        if (x.gun != y.gun) return x.gun < y.gun;
         if (x.nokta != y.nokta) return x.nokta < y.nokta;
         if (x.vardiya != y.vardiya) return x.vardiya < y.vardiya;
         return x.kisi < y.kisi;
