@@ -21,6 +21,35 @@ auto bul = [](const auto& harita, const std::string& id, int yoksa) {
     return it == harita.end() ? yoksa : it->second;
 };
 
+// Day texts ranked once, so that the month's order compares numbers. Texts added in a row
+// mostly repeat the one before, which is then not added again.
+class GunSirasi {
+public:
+    void ekle(std::string_view g) {
+        if (gunler_.empty() || gunler_.back() != g) gunler_.push_back(g);
+    }
+    // After the last text is added.
+    void sirala() {
+        std::sort(gunler_.begin(), gunler_.end());
+        gunler_.erase(std::unique(gunler_.begin(), gunler_.end()), gunler_.end());
+    }
+    int operator()(std::string_view g) const {
+        return static_cast<int>(std::lower_bound(gunler_.begin(), gunler_.end(), g) - gunler_.begin());
+    }
+
+private:
+    std::vector<std::string_view> gunler_;
+};
+
+// The month's order of two keys: day rank, then post, shift and person.
+template <class Anahtar>
+bool ayinSirasinda(const Anahtar& x, const Anahtar& y) {
+    if (x.gun != y.gun) return x.gun < y.gun;
+    if (x.nokta != y.nokta) return x.nokta < y.nokta;
+    if (x.vardiya != y.vardiya) return x.vardiya < y.vardiya;
+    return x.kisi < y.kisi;
+}
+
 // A try's assignments, in try order, put in the month's order. Stable, so equal keys keep
 // the try's order. The day texts are ranked once (a try's assignments come day by day, so
 // most lookups repeat the one before).
@@ -29,11 +58,9 @@ std::vector<Atama> ayinSirasina(const Hazirlik& h, std::vector<Atama> atamalar) 
         int gun, nokta, vardiya, kisi;
         std::size_t sira;
     };
-    std::vector<std::string_view> gunler;
-    for (const Atama& a : atamalar)
-        if (gunler.empty() || gunler.back() != a.g) gunler.push_back(a.g);
-    std::sort(gunler.begin(), gunler.end());
-    gunler.erase(std::unique(gunler.begin(), gunler.end()), gunler.end());
+    GunSirasi gunSirasi;
+    for (const Atama& a : atamalar) gunSirasi.ekle(a.g);
+    gunSirasi.sirala();
     std::vector<Anahtarli> anahtarlar;
     anahtarlar.reserve(atamalar.size());
     int gun = -1;
@@ -41,17 +68,12 @@ std::vector<Atama> ayinSirasina(const Hazirlik& h, std::vector<Atama> atamalar) 
     for (std::size_t i = 0; i < atamalar.size(); ++i) {
         const Atama& a = atamalar[i];
         if (!oncekiGun || *oncekiGun != a.g) {
-            gun = static_cast<int>(std::lower_bound(gunler.begin(), gunler.end(), std::string_view(a.g)) - gunler.begin());
+            gun = gunSirasi(a.g);
             oncekiGun = &a.g;
         }
         anahtarlar.push_back({gun, bul(h.noktaNo, a.n, -1), bul(h.vardiyaNo, a.v, -1), bul(h.kisiNo, a.p, 0), i});
     }
-    std::stable_sort(anahtarlar.begin(), anahtarlar.end(), [](const Anahtarli& x, const Anahtarli& y) {
-        if (x.gun != y.gun) return x.gun < y.gun;
-        if (x.nokta != y.nokta) return x.nokta < y.nokta;
-        if (x.vardiya != y.vardiya) return x.vardiya < y.vardiya;
-        return x.kisi < y.kisi;
-    });
+    std::stable_sort(anahtarlar.begin(), anahtarlar.end(), ayinSirasinda<Anahtarli>);
     std::vector<Atama> sirali;
     sirali.reserve(atamalar.size());
     for (const auto& k : anahtarlar) sirali.push_back(std::move(atamalar[k.sira]));
@@ -111,7 +133,7 @@ std::vector<Atama> dagitim_detay::sonAtamalar(const Hazirlik& h, const std::vect
     const Isletme& is = *h.isletme;
     const std::vector<Atama>* basListeler[] = {&h.korunan, &h.bosIsaretler, &h.tasinan};
     // The keys: the start list's looked up, the new duties' from their positions (each id
-    // looked up once), the day as its text.
+    // looked up once), the day by the rank of its text.
     struct Anahtar {
         int gun;  // rank of the day's text
         int nokta, vardiya, kisi;
@@ -122,16 +144,11 @@ std::vector<Atama> dagitim_detay::sonAtamalar(const Hazirlik& h, const std::vect
     for (std::size_t n = 0; n < noktaNo.size(); ++n) noktaNo[n] = h.noktaNo.at(is.noktalar[n].id);
     for (std::size_t v = 0; v < vardiyaNo.size(); ++v) vardiyaNo[v] = h.vardiyaNo.at(is.vardiyalar[v].id);
     for (std::size_t i = 0; i < kisiNo.size(); ++i) kisiNo[i] = h.kisiNo.at(h.kisiler[i]->id);
-    // The day texts in order, ranked once: the sort then compares numbers.
-    std::vector<std::string_view> gunler;
-    for (int d = 0; d < h.gunSayisi(); ++d) gunler.push_back(h.gun(d).yazi);
+    GunSirasi sira;
+    for (int d = 0; d < h.gunSayisi(); ++d) sira.ekle(h.gun(d).yazi);
     for (int l = 0; l < 3; ++l)
-        for (const Atama& a : *basListeler[l]) gunler.push_back(a.g);
-    std::sort(gunler.begin(), gunler.end());
-    gunler.erase(std::unique(gunler.begin(), gunler.end()), gunler.end());
-    auto sira = [&](std::string_view g) {
-        return static_cast<int>(std::lower_bound(gunler.begin(), gunler.end(), g) - gunler.begin());
-    };
+        for (const Atama& a : *basListeler[l]) sira.ekle(a.g);
+    sira.sirala();
     std::vector<int> gunSirasi(static_cast<std::size_t>(h.gunSayisi()));
     for (int d = 0; d < h.gunSayisi(); ++d) gunSirasi[static_cast<std::size_t>(d)] = sira(h.gun(d).yazi);
     std::vector<Anahtar> anahtarlar;
@@ -146,12 +163,7 @@ std::vector<Atama> dagitim_detay::sonAtamalar(const Hazirlik& h, const std::vect
         anahtarlar.push_back({gunSirasi[static_cast<std::size_t>(d)], noktaNo[static_cast<std::size_t>(n)],
                               vardiyaNo[static_cast<std::size_t>(v)], kisiNo[static_cast<std::size_t>(i)], 3, x});
     }
-    std::stable_sort(anahtarlar.begin(), anahtarlar.end(), [](const Anahtar& x, const Anahtar& y) {
-        if (x.gun != y.gun) return x.gun < y.gun;
-        if (x.nokta != y.nokta) return x.nokta < y.nokta;
-        if (x.vardiya != y.vardiya) return x.vardiya < y.vardiya;
-        return x.kisi < y.kisi;
-    });
+    std::stable_sort(anahtarlar.begin(), anahtarlar.end(), ayinSirasinda<Anahtar>);
     std::vector<Atama> atamalar;
     atamalar.reserve(anahtarlar.size());
     for (const Anahtar& k : anahtarlar) {

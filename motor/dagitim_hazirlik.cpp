@@ -238,29 +238,43 @@ void musaitlikKur(Hazirlik& h, const std::unordered_map<std::string, std::vector
     }
 }
 
-// For each day: the posts (positions) of its places, split by any and night shifts, and
-// the posts of its kept assignments, split the same way.
+// A set of posts (positions): one who may work everywhere asks only whether it is empty,
+// the others ask by their own posts.
+struct NoktaKumesi {
+    explicit NoktaKumesi(std::size_t N) : icinde(N, 0) {}
+    void ekle(int n) {
+        icinde[static_cast<std::size_t>(n)] = 1;
+        bos = false;
+    }
+    std::vector<char> icinde;
+    bool bos = true;
+};
+
+// May person i work at one of the posts of the set?
+bool kumedeCalisir(const Hazirlik& h, std::size_t i, const NoktaKumesi& k) {
+    if (h.herYerde[i]) return !k.bos;
+    for (int x = h.izinliBas[i]; x < h.izinliBas[i + 1]; ++x)
+        if (k.icinde[static_cast<std::size_t>(h.izinliNokta[static_cast<std::size_t>(x)])]) return true;
+    return false;
+}
+
+// For each day: the posts of its places, split by any and night shifts, and the posts of
+// its kept assignments, split the same way.
 struct GunNoktalari {
-    std::vector<int> yer, yerGece, korunan, korunanGece;
-    // Which posts each list holds: one who may work only at some posts asks by their own.
-    std::array<std::vector<char>, 4> icinde;
+    explicit GunNoktalari(std::size_t N) : yer(N), yerGece(N), korunan(N), korunanGece(N) {}
+    NoktaKumesi yer, yerGece, korunan, korunanGece;
 };
 
 void paylariKur(Hazirlik& h) {
     const Isletme& is = *h.isletme;
     const int D = h.gunSayisi();
     const std::size_t N = is.noktalar.size();
-    std::vector<GunNoktalari> gn(static_cast<std::size_t>(D));
-    auto ekle = [](std::vector<int>& l, int x) {
-        if (std::find(l.begin(), l.end(), x) == l.end()) l.push_back(x);
-    };
-    // The lists' order in GunNoktalari::icinde.
-    enum { yerListesi, yerGeceListesi, korunanListesi, korunanGeceListesi };
+    std::vector<GunNoktalari> gn(static_cast<std::size_t>(D), GunNoktalari(N));
     for (int d = 0; d < D; ++d)
         for (const Yer& y : h.yerler[static_cast<std::size_t>(d)]) {
-            ekle(gn[static_cast<std::size_t>(d)].yer, y.nokta);
+            gn[static_cast<std::size_t>(d)].yer.ekle(y.nokta);
             if (is.vardiyalar[static_cast<std::size_t>(y.vardiya)].geceVardiyasi())
-                ekle(gn[static_cast<std::size_t>(d)].yerGece, y.nokta);
+                gn[static_cast<std::size_t>(d)].yerGece.ekle(y.nokta);
         }
     std::unordered_map<std::string, int> gunIndeksi;
     for (int d = 0; d < D; ++d) gunIndeksi.emplace(h.gun(d).yazi, d);
@@ -269,15 +283,8 @@ void paylariKur(Hazirlik& h) {
         if (it == gunIndeksi.end()) continue;
         auto& g = gn[static_cast<std::size_t>(it->second)];
         const int n = h.noktaNo.at(a.n);
-        ekle(g.korunan, n);
-        if (h.vardiya(a.v)->geceVardiyasi()) ekle(g.korunanGece, n);
-    }
-    for (GunNoktalari& g : gn) {
-        const std::vector<int>* listeler[] = {&g.yer, &g.yerGece, &g.korunan, &g.korunanGece};
-        for (std::size_t k = 0; k < 4; ++k) {
-            g.icinde[k].assign(N, 0);
-            for (const int n : *listeler[k]) g.icinde[k][static_cast<std::size_t>(n)] = 1;
-        }
+        g.korunan.ekle(n);
+        if (h.vardiya(a.v)->geceVardiyasi()) g.korunanGece.ekle(n);
     }
 
     const std::size_t P = h.kisiler.size();
@@ -289,21 +296,13 @@ void paylariKur(Hazirlik& h) {
     for (std::size_t i = 0; i < P; ++i) {
         const Personel& p = *h.kisiler[i];
         h.agirlik[i] = agirlikHesapla(p);
-        // Whether the day's list k holds a post the person may work at.
-        auto herhangi = [&](const GunNoktalari& g, int k) {
-            const auto& l = k == yerListesi ? g.yer : k == yerGeceListesi ? g.yerGece : k == korunanListesi ? g.korunan : g.korunanGece;
-            if (h.herYerde[i]) return !l.empty();
-            const std::vector<char>& icinde = g.icinde[static_cast<std::size_t>(k)];
-            for (int x = h.izinliBas[i]; x < h.izinliBas[i + 1]; ++x)
-                if (icinde[static_cast<std::size_t>(h.izinliNokta[static_cast<std::size_t>(x)])]) return true;
-            return false;
-        };
         int gun = 0, gece = 0, hs = 0, tatil = 0;
         for (int d = h.gecBaslayan[i] ? h.baslangicIndeksi : 0; d < D; ++d) {
             if (!h.musait[i][static_cast<std::size_t>(d)]) continue;
             const auto& g = gn[static_cast<std::size_t>(d)];
-            const bool yer = herhangi(g, yerListesi) || herhangi(g, korunanListesi);
-            const bool yerGece = (!p.geceCalisamaz && herhangi(g, yerGeceListesi)) || herhangi(g, korunanGeceListesi);
+            const bool yer = kumedeCalisir(h, i, g.yer) || kumedeCalisir(h, i, g.korunan);
+            const bool yerGece =
+                (!p.geceCalisamaz && kumedeCalisir(h, i, g.yerGece)) || kumedeCalisir(h, i, g.korunanGece);
             if (yer) ++gun;
             if (yerGece) ++gece;
             if (yer && h.gun(d).haftaSonu) ++hs;
@@ -438,7 +437,7 @@ void devirKur(Hazirlik& h, const Cizelge* onceki, const std::vector<GecmisAtama>
     // Posts open with some need, per day of last month.
     const auto gunler = ayGunleri(ayKaydir(h.ay, -1));
     const std::size_t N = is.noktalar.size();
-    std::vector<std::vector<char>> acik(gunler.size(), std::vector<char>(N, 0));
+    std::vector<NoktaKumesi> acik(gunler.size(), NoktaKumesi(N));
     std::vector<std::string> yazilar;
     for (std::size_t d = 0; d < gunler.size(); ++d) {
         yazilar.push_back(tarihYaz(gunler[d]));
@@ -448,15 +447,11 @@ void devirKur(Hazirlik& h, const Cizelge* onceki, const std::vector<GecmisAtama>
             if (!nk.acikGunden(no)) continue;
             for (const auto& v : is.vardiyalar)
                 if (nk.gerekenGunden(v.id, no) > 0) {
-                    acik[d][n] = 1;
+                    acik[d].ekle(static_cast<int>(n));
                     break;
                 }
         }
     }
-
-    // Days with some post open: all one who may work at every post asks.
-    std::vector<char> acikVar(gunler.size(), 0);
-    for (std::size_t d = 0; d < gunler.size(); ++d) acikVar[d] = std::find(acik[d].begin(), acik[d].end(), 1) != acik[d].end();
 
     std::vector<double> pay(P, 0);
     double S = 0;
@@ -468,10 +463,7 @@ void devirKur(Hazirlik& h, const Cizelge* onceki, const std::vector<GecmisAtama>
         for (std::size_t d = 0; d < gunler.size(); ++d) {
             if (!p.calisir(yazilar[d]) || izinde(kendi, yazilar[d])) continue;
             if (p.bosGunler.icerir(haftaGunu(gunler[d]))) continue;
-            bool var = h.herYerde[i] && acikVar[d];
-            for (int x = h.izinliBas[i]; x < h.izinliBas[i + 1] && !var; ++x)
-                var = acik[d][static_cast<std::size_t>(h.izinliNokta[static_cast<std::size_t>(x)])];
-            if (var) ++gun;
+            if (kumedeCalisir(h, i, acik[d])) ++gun;
         }
         pay[i] = gun * h.agirlik[i];
         S += pay[i];

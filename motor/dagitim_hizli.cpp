@@ -514,19 +514,19 @@ void HizliDeneme::degisim(int d, std::vector<YeniAtama>& yeni) {
             int k;
             const Kelime* sevenler;
         };
-        auto bakisKur = [&](std::size_t x, Bakis& g) {
+        auto bakisKur = [&](std::size_t x, Bakis& b) {
             const Uye& a = grup[x];
-            g.k = 0;
+            b.k = 0;
             const int simdi = w(x, a.nokta);
             if (simdi < a.enIyi)
                 for (int n : {a.ana, a.son, a.koru, a.tercih})
-                    if (gercek(n) && w(x, n) > simdi) g.satirlar[g.k++] = &burada[static_cast<std::size_t>(n) * Wm];
-            g.sevenler = &begenen[static_cast<std::size_t>(a.nokta) * Wm];
+                    if (gercek(n) && w(x, n) > simdi) b.satirlar[b.k++] = &burada[static_cast<std::size_t>(n) * Wm];
+            b.sevenler = &begenen[static_cast<std::size_t>(a.nokta) * Wm];
         };
-        auto kelime = [&](const Bakis& g, std::size_t v) {
-            Kelime b = g.sevenler[v] & mutsuz[v];
-            for (int i = 0; i < g.k; ++i) b |= g.satirlar[i][v];
-            return b;
+        auto kelime = [&](const Bakis& b, std::size_t v) {
+            Kelime k = b.sevenler[v] & mutsuz[v];
+            for (int i = 0; i < b.k; ++i) k |= b.satirlar[i][v];
+            return k;
         };
         // The bits of word v after member y.
         auto sonrasi = [](std::size_t y) { return y % 64 == 63 ? Kelime{0} : ~Kelime{0} << (y % 64 + 1); };
@@ -543,10 +543,10 @@ void HizliDeneme::degisim(int d, std::vector<YeniAtama>& yeni) {
         for (int gecis = 0; gecis < 3; ++gecis) {
             bool degisti = false;
             for (std::size_t x = 0; x < m; ++x) {
-                Bakis g;
-                bakisKur(x, g);
+                Bakis bakis;
+                bakisKur(x, bakis);
                 for (std::size_t v = (x + 1) / 64; v < Wm; ++v) {
-                    Kelime kalanlar = kelime(g, v);
+                    Kelime kalanlar = kelime(bakis, v);
                     if (v == x / 64) kalanlar &= sonrasi(x);
                     while (kalanlar) {
                         const std::size_t y = v * 64 + static_cast<std::size_t>(std::countr_zero(kalanlar));
@@ -568,8 +568,8 @@ void HizliDeneme::degisim(int d, std::vector<YeniAtama>& yeni) {
                         koy(&burada[static_cast<std::size_t>(na) * Wm], y);
                         mutsuzMu(x);
                         mutsuzMu(y);
-                        bakisKur(x, g);
-                        kalanlar = kelime(g, v) & sonrasi(y);
+                        bakisKur(x, bakis);
+                        kalanlar = kelime(bakis, v) & sonrasi(y);
                         yeni[a.sira].nokta = nb;
                         yeni[b.sira].nokta = na;
                         noktaDegistir(ka, na, nb);
